@@ -1,0 +1,68 @@
+#include "game/assets/pictures/picture_palette.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace quarrion::assets {
+namespace {
+
+std::uint32_t Key(Rgb c) { return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b; }
+
+// The colours of one picture in the order the palette takes them.
+template <typename Visit>
+void ForEachColour(const Picture& picture, Visit visit) {
+  if (picture.transparent) visit(*picture.transparent);
+  for (const Rgb& c : picture.image.pixels) visit(c);
+}
+
+// A set of 24-bit colours, one bit each: small enough to clear per call, fast to probe.
+class ColourSet {
+ public:
+  ColourSet() : bits_(1u << 24) {}
+  bool insert(Rgb c) {
+    const std::uint32_t key = Key(c);
+    if (bits_[key]) return false;
+    bits_[key] = true;
+    return true;
+  }
+
+ private:
+  std::vector<bool> bits_;
+};
+
+}  // namespace
+
+bool IsStandardColour(Rgb colour) {
+  return std::find(kStandardColours.begin(), kStandardColours.end(), colour) !=
+         kStandardColours.end();
+}
+
+BuiltPalette BuildPalette(const PictureSet& pictures) {
+  BuiltPalette built;
+  ColourSet seen;
+  for (int i = 0; i < 8; ++i) {
+    built.entries[static_cast<std::size_t>(i)] = kStandardColours[static_cast<std::size_t>(i)];
+    built.entries[static_cast<std::size_t>(248 + i)] = kStandardColours[static_cast<std::size_t>(8 + i)];
+  }
+  for (const Rgb& c : kStandardColours) seen.insert(c);
+
+  int next = kFirstFreeEntry;
+  for (const std::optional<Picture>& picture : pictures) {
+    if (!picture) continue;
+    ForEachColour(*picture, [&](Rgb c) {
+      if (!seen.insert(c)) return;
+      ++built.pictureColours;
+      if (next < kFirstFreeEntry + kFreeEntryCount) {
+        built.entries[static_cast<std::size_t>(next++)] = c;
+      } else {
+        ++built.leftOut;
+      }
+    });
+  }
+  return built;
+}
+
+int CountOwnColours(const PictureSet& pictures) { return BuildPalette(pictures).pictureColours; }
+
+}  // namespace quarrion::assets

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "common/error.h"
+#include "game/assets/pictures/image.h"
+
+namespace quarrion::assets {
+
+// Picture files are 8-bit palette PNGs that hold exactly the picture's colours. A keyed picture
+// has its transparent colour at palette entry 0 and a one-entry tRNS chunk making that entry fully
+// transparent; an opaque picture has no tRNS. SDL2_image loads such a file as an 8-bit indexed
+// surface with entry 0 as its colour key. No time or text chunks, so the bytes depend only on the
+// picture.
+std::optional<Error> WritePicturePng(const std::filesystem::path& path, const Picture& picture);
+
+// Reads a file written as above (any 8-bit palette PNG whose tRNS marks at most one entry fully
+// transparent and the rest opaque).
+Expected<Picture> ReadPicturePng(const std::filesystem::path& path);
+
+// A plain 24-bit RGB PNG, for pictures meant for people rather than for the game (contact sheets).
+std::optional<Error> WriteRgbPng(const std::filesystem::path& path, const Image& image);
+
+}  // namespace quarrion::assets

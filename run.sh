@@ -10,7 +10,7 @@ root=$(pwd)
 jobs=$(nproc 2>/dev/null || echo 2)
 
 packages=(
-  cmake g++ make pkg-config libpng-dev
+  cmake g++ make pkg-config python3 libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
   qt6-base-dev

@@ -23,6 +23,8 @@ using Arguments = std::vector<std::string>;
 int RunDecode(const Arguments& args, Streams io);
 int RunEncode(const Arguments& args, Streams io);
 int RunInfo(const Arguments& args, Streams io);
+int RunSimulate(const Arguments& args, Streams io);
+int RunVerify(const Arguments& args, Streams io);
 
 // Runs "quarrlvl <args...>": picks the subcommand by its name.
 int RunQuarrlvl(const Arguments& args, Streams io);

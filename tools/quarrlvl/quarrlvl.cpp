@@ -17,6 +17,11 @@ constexpr std::array kSubcommands{
     Subcommand{"decode", "decode FILE", RunDecode},
     Subcommand{"encode", "encode IN OUT   (IN may be - for stdin)", RunEncode},
     Subcommand{"info", "info FILE", RunInfo},
+    Subcommand{"simulate",
+               "simulate FILE [--level N] [--inputs MOVES | --demo] [--steps N] [--seed S] "
+               "[--lives N] [--dump]",
+               RunSimulate},
+    Subcommand{"verify", "verify FILE [--seeds N]", RunVerify},
 };
 
 int Usage(Streams io) {

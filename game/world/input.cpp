@@ -1,0 +1,38 @@
+#include "game/world/sound_numbers.h"
+#include "game/world/world.h"
+
+namespace quarrion::world {
+
+// Every frame. The direction keys are tested left, right, up, down, each pressed one overwriting
+// the last, so down wins over up, up over right and right over left. In demo mode a valid code of
+// the demo input replaces direction and grab; the one-shot keys work as ever.
+FrameCommands World::ReadInput(const KeyStates& keys) {
+  FrameCommands commands;
+  state_.MenuDirection = NoDirection;
+  const std::pair<bool, Direction> directionKeys[] = {
+      {keys.left, Left}, {keys.right, Right}, {keys.up, Up}, {keys.down, Down}};
+  for (const auto& [held, direction] : directionKeys) {
+    if (!held) continue;
+    state_.MenuDirection = direction;
+    commands.clearPaused = true;
+  }
+  state_.Grab = keys.grab ? 1 : 0;
+  if (keys.grab) commands.clearPaused = true;
+
+  if (host_.DemoMode()) {
+    const int code = demoInput_.CodeAt(state_.StepIndex);
+    if (IsInputCode(code)) {
+      state_.MenuDirection = DirectionOfCode(code);
+      state_.Grab = GrabOfCode(code);
+    }
+  }
+
+  if (keys.enter) host_.PlaySound(sound::kTimeWarning);
+  if (keys.escape) host_.EscapePressed();
+  if (keys.tab) Explode(state_.HeroX, state_.HeroY, 1);
+  commands.togglePaused = keys.pause;
+  commands.toggleStatus = keys.info;
+  return commands;
+}
+
+}  // namespace quarrion::world

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace quarrion::world {
+
+// The world's pseudo-random generator: uniform integers in a closed range. An interface, so that
+// tests can script the draws that lava growth makes.
+class RandomSource {
+ public:
+  virtual ~RandomSource() = default;
+  virtual int Uniform(int low, int high) = 0;  // low..high, both included
+};
+
+// The game's generator: std::mt19937 with a fresh uniform_int_distribution per draw, so that a
+// seed gives the same draws wherever the same standard library runs.
+class Mt19937Random final : public RandomSource {
+ public:
+  explicit Mt19937Random(std::uint32_t seed) : engine_(seed) {}
+  int Uniform(int low, int high) override {
+    return std::uniform_int_distribution<int>(low, high)(engine_);
+  }
+
+ private:
+  std::mt19937 engine_;
+};
+
+// A seed from the clock, as the game seeds its generator at start-up.
+std::uint32_t ClockSeed();
+
+}  // namespace quarrion::world

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "common/error.h"
+
+namespace quarrion::quarrlvl {
+
+// The input of a headless run, one input code per world step: MOVES as `simulate --inputs`
+// takes them, kept as runs so that a large repeat count costs nothing.
+class MoveScript {
+ public:
+  // Move letters . g U u D d L l R r (codes 127..136), each optionally followed by a decimal
+  // repeat count of 1 or more; white space between moves is ignored.
+  static Expected<MoveScript> Parse(std::string_view moves);
+
+  // The code of world step `step` (0-based); after the last move, 127 (nothing held).
+  int CodeAt(std::int64_t step) const;
+
+ private:
+  struct Run {
+    std::int64_t end;  // one past the last step of the run
+    int code;
+  };
+  std::vector<Run> runs_;
+};
+
+}  // namespace quarrion::quarrlvl

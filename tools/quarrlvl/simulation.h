@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "common/error.h"
+#include "common/line_list.h"
+#include "game/world/recording_host.h"
+#include "game/world/world.h"
+#include "move_script.h"
+
+namespace quarrion::quarrlvl {
+
+// How one headless run is set up.
+struct SimulationSetup {
+  bool singleLevel = false;  // load the 22 lines as a test run does (LevelNumber 0)
+  int level = 1;             // otherwise this level of the set, as a game loads it
+  MoveScript moves;          // the input of each world step
+  bool demo = false;         // demo mode: the level's demo line drives the hero
+  std::int64_t steps = 100000;
+  std::uint32_t seed = 0;
+  int lives = 3;
+};
+
+struct SimulationResult {
+  world::Outcome outcome = world::Outcome::None;
+  std::int64_t step = 0;  // the last world step run, 1-based
+  int score = 0;
+  int lives = 0;
+  int time = 0;
+  int collected = 0;
+  // TimeLeft in the block of the step in which the hero entered the exit, if he did.
+  std::optional<int> exitTime;
+};
+
+// Plays one level attempt headless, frame by frame as the game's frame routine does without its
+// wait: the input of the coming world step, the world update on every eighth frame (the first
+// included), then the exit time bonus and the extra-life check. The run ends at the first outcome
+// check that takes a life or finds the level finished, or after the step limit.
+class Simulation {
+ public:
+  Simulation(LineList lines, std::string source, const SimulationSetup& setup);
+
+  // Loads the level into a world that starts all zero; with dump, prints the "load" block.
+  std::optional<Error> Load(std::ostream* dump);
+  SimulationResult Run(std::ostream* dump);
+
+  const world::World& world() const { return world_; }
+
+ private:
+  world::KeyStates KeysOfStep(std::int64_t step) const;
+  void PrintBlock(std::ostream& out, const std::string& heading);
+  SimulationResult Result(world::Outcome outcome, std::int64_t step) const;
+
+  SimulationSetup setup_;
+  world::RecordingHost host_;
+  world::World world_;
+  std::optional<int> exitTime_;
+  std::string block_;  // reused between blocks
+};
+
+// "outcome KIND step N score S lives L time T collected C"
+std::string OutcomeLine(const SimulationResult& result);
+const char* OutcomeName(world::Outcome outcome);
+
+}  // namespace quarrion::quarrlvl

@@ -138,10 +138,7 @@ LevelFileKind KindOfLevelFile(const LineList& plainLines) {
 Expected<LevelSet> LoadLevelSetFile(const std::filesystem::path& path) {
   Expected<LineList> lines = LoadDecoded(path);
   if (!lines) return lines.error();
-  if (lines->size() != static_cast<std::size_t>(kLevelSetLines)) {
-    return WrongLineCount(path, lines->size(), kLevelSetLines, "a level set");
-  }
-  LevelSet set;
+  LevelSet set;  // the reader refuses anything but 440 lines
   if (auto error = ReadLevelSet(*lines, set, path.string())) return *error;
   return set;
 }

@@ -45,10 +45,6 @@ std::optional<Error> DataPaths::PrepareWriteFolder() const {
   return std::nullopt;
 }
 
-std::filesystem::path DataPaths::WritePath(std::string_view fileName) const {
-  return (gameDirWritable_ ? gameDir_ : userDir_) / fileName;
-}
-
 std::filesystem::path DataPaths::ReadPath(std::string_view fileName) const {
   if (!gameDirWritable_) {
     std::filesystem::path user = userDir_ / fileName;

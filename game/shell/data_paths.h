@@ -28,7 +28,8 @@ class DataPaths {
 
   // The folder the game writes into, created on first use when it is the user folder.
   std::optional<Error> PrepareWriteFolder() const;
-  std::filesystem::path WritePath(std::string_view fileName) const;
+  const std::filesystem::path& WriteFolder() const { return gameDirWritable_ ? gameDir_ : userDir_; }
+  std::filesystem::path WritePath(std::string_view fileName) const { return WriteFolder() / fileName; }
   // The per-user copy when the game writes there and it exists, else the game folder's.
   std::filesystem::path ReadPath(std::string_view fileName) const;
 

@@ -9,16 +9,9 @@ namespace quarrion::shell {
 namespace {
 
 constexpr const char* kCaption = "Quarrion";
-constexpr const char* kSettingsFile = "setload.qrn";
 constexpr const char* kScoresFile = "scores.scs";
 constexpr const char* kKeyFile = "keys.txt";
 constexpr std::size_t kSingleLevelLines = 22;
-
-std::optional<LineList> LoadSettingsLines(const std::filesystem::path& path) {
-  Expected<LineList> lines = LoadDecoded(path);
-  if (!lines) return std::nullopt;
-  return std::move(*lines);
-}
 
 }  // namespace
 
@@ -55,7 +48,7 @@ bool GameWindow::FormCreate() {
   platform_.window.SetCaption(kCaption);
   ScreenState& state = screens_.state();
 
-  settings_ = ReadSettings(LoadSettingsLines(paths_.ReadPath(kSettingsFile)));
+  settings_ = ReadSettings(LoadSettingsLines(paths_.ReadPath(kSettingsFileName)));
   platform_.window.SetScale(settings_.WindowScale());
   levelSets_.ChooseCurrent(settings_.Levels);
   screens_.highScores() = HighScoreTable::Read(paths_.ReadPath(kScoresFile));
@@ -213,9 +206,9 @@ void GameWindow::FormClose() {
 }
 
 void GameWindow::SaveSettings() {
-  const LineList lines = SettingsToSave(LoadSettingsLines(paths_.ReadPath(kSettingsFile)),
+  const LineList lines = SettingsToSave(LoadSettingsLines(paths_.ReadPath(kSettingsFileName)),
                                         settings_, SetNameOfPath(levelSets_.currentPath().string()));
-  SaveFile(kSettingsFile, SaveEncoded(paths_.WritePath(kSettingsFile), lines));
+  SaveFile(kSettingsFileName, SaveEncoded(paths_.WritePath(kSettingsFileName), lines));
 }
 
 void GameWindow::SaveFile(const char* what, const std::optional<Error>& error) {

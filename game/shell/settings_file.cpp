@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/level_columns.h"
+#include "common/scramble_codec.h"
 
 namespace quarrion::shell {
 namespace {
@@ -61,6 +62,12 @@ void PutChar(std::string& line, std::size_t position, char c) {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
+
+std::optional<LineList> LoadSettingsLines(const std::filesystem::path& path) {
+  Expected<LineList> lines = LoadDecoded(path);
+  if (!lines) return std::nullopt;
+  return std::move(*lines);
+}
 
 LineList DefaultSettingsLines() {
   return {"Quarrion settings", "FullScreen:1", "Sound:1", "Midi:1", "Levels:Beginer", "speed:3"};

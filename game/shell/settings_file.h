@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "common/line_list.h"
 
 namespace quarrion::shell {
+
+inline constexpr const char* kSettingsFileName = "setload.qrn";
 
 // The player's settings, read from "setload.qrn" at start-up and written back into it at close.
 struct Settings {
@@ -27,6 +30,9 @@ struct Settings {
 //
 // Reads the decoded lines, or, when the file could not be read (nothing), the whole-file defaults.
 Settings ReadSettings(const std::optional<LineList>& decoded);
+
+// The decoded lines of the settings file at path; nothing when it cannot be read.
+std::optional<LineList> LoadSettingsLines(const std::filesystem::path& path);
 
 // The lines to save at close: the lines read again from the file with the settings written at
 // their positions and line 5 naming the current set. When the file could not be read, or line 2,

@@ -35,4 +35,10 @@ void InputLatch::Remove(InputState state) {
   e.removed = true;
 }
 
+void InputLatch::Ignore(InputState state) {
+  Entry& e = entries_[Slot(state)];
+  e.tapped = false;
+  e.removed = true;
+}
+
 }  // namespace quarrion::platform

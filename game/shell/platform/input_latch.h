@@ -20,6 +20,9 @@ class InputLatch {
   void Update(const std::array<bool, kInputStateCount>& held);
   bool Down(InputState state) const;
   void Remove(InputState state);
+  // A press that belongs to a chord the window handles itself (Alt+Enter): it gives no state
+  // until released.
+  void Ignore(InputState state);
 
  private:
   struct Entry {

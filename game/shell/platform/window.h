@@ -32,6 +32,7 @@ class Window {
 
   virtual void AddTimer(Timer& timer) = 0;
   // Runs the event loop until the window has closed or Quit was called; returns the exit code.
+  // After a Quit it may be run again; after the window closed it returns at once.
   virtual int Run(WindowHandler& handler) = 0;
   // Closes the window: Closing() runs now (once), and the loop ends when the current handler
   // returns.

@@ -41,6 +41,7 @@ void FakeWindow::ShowError(const std::string& caption, const std::string& text) 
 
 int FakeWindow::RunUntil(WindowHandler& handler, std::int64_t deadline) {
   handler_ = &handler;
+  if (!closed) ended_ = false;  // a loop left by Quit or a deadline may be entered again
   while (!ended_ && clock_.TickCount() < deadline) {
     TakeDueEvents(clock_.TickCount());
     while (!queue_.empty() && !ended_) {

@@ -1,0 +1,73 @@
+#include "game/shell/platform/sdl/sdl_display.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace quarrion::platform {
+
+SdlDisplay::SdlDisplay(SDL_Window* window)
+    : window_(window), surface_(kScreenWidth, kScreenHeight), canvas_(surface_, palette_) {
+  SetPalette(palette_);
+}
+
+SdlDisplay::~SdlDisplay() { DestroyRenderer(); }
+
+void SdlDisplay::DestroyRenderer() {
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  texture_ = nullptr;
+  renderer_ = nullptr;
+}
+
+bool SdlDisplay::CreateRenderer(std::string& error) {
+  DestroyRenderer();
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer_ != nullptr) {
+    SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
+                                 kScreenHeight);
+  }
+  if (texture_ == nullptr) {
+    error = SDL_GetError();
+    DestroyRenderer();
+    return false;
+  }
+  return true;
+}
+
+bool SdlDisplay::CanDraw() const {
+  const Uint32 flags = SDL_GetWindowFlags(window_);
+  return texture_ != nullptr && (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+}
+
+void SdlDisplay::Fill(std::uint8_t colour) { std::fill(surface_.pixels.begin(), surface_.pixels.end(), colour); }
+
+void SdlDisplay::SetPalette(const Palette& palette) {
+  palette_ = palette;
+  for (std::size_t i = 0; i < palette_.size(); ++i) {
+    const Rgb c = palette_[i];
+    pixelOf_[i] = 0xFF000000u | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | Uint32{c.b};
+  }
+}
+
+void SdlDisplay::Flip() {
+  if (texture_ == nullptr) return;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
+  for (int y = 0; y < surface_.height; ++y) {
+    const std::uint8_t* src = surface_.row(y);
+    auto* dst = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
+    for (int x = 0; x < surface_.width; ++x) dst[x] = pixelOf_[src[x]];
+  }
+  SDL_UnlockTexture(texture_);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+}
+
+}  // namespace quarrion::platform

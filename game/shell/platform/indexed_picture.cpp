@@ -6,34 +6,67 @@
 namespace quarrion::platform {
 
 IndexedPicture::IndexedPicture(IndexedSurface pixels, std::optional<std::uint8_t> transparent)
-    : pixels_(std::move(pixels)), transparent_(transparent) {
-  rowFirstRun_.push_back(0);
+    : pixels_(std::move(pixels)), transparent_(transparent), mask_(pixels_.width, pixels_.height, 0xFF) {
   for (int y = 0; y < pixels_.height; ++y) {
-    const std::uint8_t* row = pixels_.row(y);
-    int x = 0;
-    while (x < pixels_.width) {
-      while (x < pixels_.width && transparent_ && row[x] == *transparent_) ++x;
-      int start = x;
-      while (x < pixels_.width && !(transparent_ && row[x] == *transparent_)) ++x;
-      if (x > start) runs_.push_back({static_cast<std::int16_t>(start), static_cast<std::int16_t>(x)});
+    int drawn = 0;
+    for (int x = 0; x < pixels_.width; ++x) {
+      const bool seeThrough = transparent_ && pixels_.row(y)[x] == *transparent_;
+      mask_.row(y)[x] = seeThrough ? 0x00 : 0xFF;
+      drawn += seeThrough ? 0 : 1;
     }
-    rowFirstRun_.push_back(static_cast<std::uint32_t>(runs_.size()));
+    rowKinds_.push_back(drawn == 0 ? RowKind::kEmpty : drawn == pixels_.width ? RowKind::kFull : RowKind::kMixed);
   }
 }
+
+namespace {
+
+// dst := src where the mask is set, eight pixels a step.
+inline void MergeRow(std::uint8_t* dst, const std::uint8_t* src, const std::uint8_t* mask, int count) {
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    std::uint64_t d, s, m;
+    std::memcpy(&d, dst + i, 8);
+    std::memcpy(&s, src + i, 8);
+    std::memcpy(&m, mask + i, 8);
+    d = (d & ~m) | (s & m);
+    std::memcpy(dst + i, &d, 8);
+  }
+  for (; i < count; ++i) dst[i] = static_cast<std::uint8_t>((dst[i] & ~mask[i]) | (src[i] & mask[i]));
+}
+
+template <int kWidth>
+void DrawRows(IndexedSurface& target, const IndexedPicture& picture, int x, int y, int top, int bottom) {
+  for (int py = top; py < bottom; ++py) {
+    const std::uint8_t* src = picture.pixels().row(py);
+    std::uint8_t* dst = target.row(py + y) + x;
+    switch (picture.rowKind(py)) {
+      case IndexedPicture::RowKind::kEmpty: break;
+      case IndexedPicture::RowKind::kFull: std::memcpy(dst, src, kWidth); break;
+      case IndexedPicture::RowKind::kMixed: MergeRow(dst, src, picture.maskRow(py), kWidth); break;
+    }
+  }
+}
+
+}  // namespace
 
 void DrawPicture(IndexedSurface& target, const IndexedPicture& picture, int x, int y) {
   const int top = std::max(0, -y);
   const int bottom = std::min(picture.height(), target.height - y);
-  const int left = std::max(0, -x);                      // first picture column on the target
+  const int left = std::max(0, -x);                                // first picture column drawn
   const int right = std::min(picture.width(), target.width - x);  // one past the last
   if (left >= right) return;
+  const auto count = static_cast<std::size_t>(right - left);
+  if (count == 32) {  // a whole cell row: fixed sizes let the compiler copy it in a few moves
+    DrawRows<32>(target, picture, x, y, top, bottom);
+    return;
+  }
   for (int py = top; py < bottom; ++py) {
-    const std::uint8_t* src = picture.pixels().row(py);
-    std::uint8_t* dst = target.row(py + y) + x;
-    for (const auto* run = picture.runsBegin(py); run != picture.runsEnd(py); ++run) {
-      const int start = std::max<int>(run->start, left);
-      const int end = std::min<int>(run->end, right);
-      if (start < end) std::memcpy(dst + start, src + start, static_cast<std::size_t>(end - start));
+    const std::uint8_t* src = picture.pixels().row(py) + left;
+    std::uint8_t* dst = target.row(py + y) + x + left;
+    switch (picture.rowKind(py)) {
+      case IndexedPicture::RowKind::kEmpty: break;
+      case IndexedPicture::RowKind::kFull: std::memcpy(dst, src, count); break;
+      case IndexedPicture::RowKind::kMixed: MergeRow(dst, src, picture.maskRow(py) + left, right - left); break;
     }
   }
 }

@@ -8,8 +8,10 @@
 
 namespace quarrion::platform {
 
-// A picture of the image list in the palette's indices, with its transparent index, and the
-// runs of drawn pixels of every row worked out once, so that drawing copies whole runs.
+// A picture of the image list in the palette's indices, with its transparent index. Worked out
+// once: a mask of its drawn pixels (0xFF drawn, 0 see-through) and which rows are wholly drawn or
+// wholly see-through, so that drawing copies whole rows, skips empty ones and merges the rest
+// eight pixels at a time.
 class IndexedPicture {
  public:
   IndexedPicture() = default;
@@ -20,18 +22,15 @@ class IndexedPicture {
   const IndexedSurface& pixels() const { return pixels_; }
   std::optional<std::uint8_t> transparent() const { return transparent_; }
 
-  struct Run {
-    std::int16_t start, end;  // columns start..end-1 are drawn
-  };
-  // The runs of row y, left to right.
-  const Run* runsBegin(int y) const { return runs_.data() + rowFirstRun_[static_cast<std::size_t>(y)]; }
-  const Run* runsEnd(int y) const { return runs_.data() + rowFirstRun_[static_cast<std::size_t>(y) + 1]; }
+  enum class RowKind : std::uint8_t { kEmpty, kFull, kMixed };
+  RowKind rowKind(int y) const { return rowKinds_[static_cast<std::size_t>(y)]; }
+  const std::uint8_t* maskRow(int y) const { return mask_.row(y); }
 
  private:
   IndexedSurface pixels_;
   std::optional<std::uint8_t> transparent_;
-  std::vector<Run> runs_;
-  std::vector<std::uint32_t> rowFirstRun_;
+  IndexedSurface mask_;
+  std::vector<RowKind> rowKinds_;
 };
 
 // Draws `picture` with its top-left corner at (x, y), leaving its transparent pixels and

@@ -59,6 +59,14 @@ void OurBlitter(benchmark::State& state) {
   }
 }
 
+void BlitFrame(const Cells& cells, const std::vector<SDL_Surface*>& pictures, SDL_Surface* back) {
+  for (int i = 0; i < 800; ++i) {
+    SDL_Rect at{32 * (i / 20) + kViewX, 32 * (i % 20) + kViewY, 0, 0};
+    SDL_BlitSurface(pictures[static_cast<std::size_t>(cells.pictureAt[static_cast<std::size_t>(i)])], nullptr, back, &at);
+  }
+  benchmark::DoNotOptimize(back->pixels);
+}
+
 void SdlBlit(benchmark::State& state, bool rle) {
   const Cells& cells = LoadCells();
   if (!cells.list) return state.SkipWithError("no pictures in the game folder");
@@ -69,14 +77,7 @@ void SdlBlit(benchmark::State& state, bool rle) {
   SDL_Palette* palette = SDL_AllocPalette(256);
   for (SDL_Surface* s : pictures) SDL_SetSurfacePalette(s, palette);
   SDL_SetSurfacePalette(back, palette);
-  for (auto _ : state) {
-    for (int i = 0; i < 800; ++i) {
-      SDL_Rect at{32 * (i / 20) + kViewX, 32 * (i % 20) + kViewY, 0, 0};
-      SDL_BlitSurface(pictures[static_cast<std::size_t>(cells.pictureAt[static_cast<std::size_t>(i)])], nullptr, back,
-                      &at);
-    }
-    benchmark::DoNotOptimize(back->pixels);
-  }
+  for (auto _ : state) BlitFrame(cells, pictures, back);
   for (SDL_Surface* s : pictures) SDL_FreeSurface(s);
   SDL_FreeSurface(back);
   SDL_FreePalette(palette);
@@ -95,14 +96,7 @@ void SdlColourKeyBlitFromFiles(benchmark::State& state) {
   std::vector<SDL_Color> colours;
   for (auto c : palette) colours.push_back({c.r, c.g, c.b, 255});
   SDL_SetPaletteColors(back->format->palette, colours.data(), 0, 256);
-  for (auto _ : state) {
-    for (int i = 0; i < 800; ++i) {
-      SDL_Rect at{32 * (i / 20) + kViewX, 32 * (i % 20) + kViewY, 0, 0};
-      SDL_BlitSurface(pictures[static_cast<std::size_t>(cells.pictureAt[static_cast<std::size_t>(i)])], nullptr, back,
-                      &at);
-    }
-    benchmark::DoNotOptimize(back->pixels);
-  }
+  for (auto _ : state) BlitFrame(cells, pictures, back);
   for (SDL_Surface* s : pictures) SDL_FreeSurface(s);
   SDL_FreeSurface(back);
 }

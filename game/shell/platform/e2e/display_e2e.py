@@ -111,7 +111,7 @@ def main():
     scene, shots = sys.argv[1], sys.argv[2]
     os.makedirs(shots, exist_ok=True)
     xvfb, display = start_xvfb()
-    env = dict(os.environ, DISPLAY=display, SDL_RENDER_DRIVER="software", SDL_FRAMEBUFFER_ACCELERATION="0",
+    env = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11", SDL_RENDER_DRIVER="software", SDL_FRAMEBUFFER_ACCELERATION="0",
                SDL_AUDIODRIVER="dummy")
     wm = None
     try:

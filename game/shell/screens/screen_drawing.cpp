@@ -6,6 +6,7 @@
 #include "game/shell/platform/clock.h"
 #include "game/shell/platform/dxdraw.h"
 #include "game/shell/platform/image_list.h"
+#include "game/shell/platform/input.h"
 #include "game/shell/screens/sprite_text.h"
 
 namespace quarrion::shell {
@@ -31,11 +32,14 @@ void DrawCentredText(ScreenHost& host, std::string_view text, int y) {
 
 void Present(ScreenHost& host) { host.dxDraw().Flip(); }
 
+// The keyboard state is read on every step too, as a polled keyboard would be: a key pressed and
+// released while the screen blocked is gone afterwards instead of acting on the next screen.
 bool WaitKeepingInput(ScreenHost& host, int ms) {
   platform::Clock& clock = host.clock();
   const std::int64_t end = clock.TickCount() + ms;
   for (;;) {
     if (!host.PumpEvents()) return false;
+    host.input().Update();
     const std::int64_t left = end - clock.TickCount();
     if (left <= 0) return true;
     clock.Sleep(static_cast<int>(std::min<std::int64_t>(left, kSleepStepMs)));

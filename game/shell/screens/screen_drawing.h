@@ -13,8 +13,9 @@ void DrawText(ScreenHost& host, int x, int y, std::string_view text);        // 
 void DrawCentredText(ScreenHost& host, std::string_view text, int y);       // sprite font
 void Present(ScreenHost& host);
 
-// Blocking screens wait with these: they sleep in short steps and take in window events meanwhile,
-// so the polled keyboard state stays fresh. Both return false, early, once the window is closing.
+// Blocking screens wait with these: they sleep in short steps, take in window events and read the
+// keyboard state meanwhile, so that it stays fresh. Both return false, early, once the window is
+// closing.
 bool WaitKeepingInput(ScreenHost& host, int ms);
 bool WaitUntilDrawable(ScreenHost& host);
 

@@ -237,20 +237,10 @@ class Session:
 
     def wait_for(self, what, pictures, timeout=20, shot_name=None):
         """Polls the window until it shows every (picture, x, y); saves that screenshot."""
-        deadline = time.time() + timeout
-        shot = None
-        while time.time() < deadline:
-            shot = self.screenshot()
-            if self.shows(shot, pictures):
-                if shot_name:
-                    self.save(shot, shot_name)
-                return shot
-            time.sleep(0.05)
-        if shot:
-            self.save(shot, "failed-" + (shot_name or what.replace(" ", "-")))
-        raise Failure("timed out waiting for " + what)
+        return self.wait_until(what, lambda shot: self.shows(shot, pictures), timeout, shot_name)
 
     def wait_until(self, what, test, timeout=20, shot_name=None):
+        """Polls the window until test(screenshot) holds; saves that screenshot, or the last one as failed."""
         deadline = time.time() + timeout
         shot = None
         while time.time() < deadline:

@@ -26,7 +26,7 @@ GameWindow::GameWindow(platform::Platform platform, DataPaths paths,
       sound_(platform.waveList, platform.mp1, settings_, paths_.WriteFolder()),
       play_(platform.dxDraw, platform.imageG, platform.input, platform.clock, world_, settings_),
       screens_(*this) {
-  timer1_.SetOnTimer([this] { screens_.Timer1Timer(); });
+  timer1_.SetOnTimer([this] { Timer1Timer(); });
   timer2_.SetOnTimer([this] { screens_.Timer2Timer(); });
   timer3_.SetOnTimer([this] { screens_.Timer3Timer(); });
   timer4_.SetOnTimer([this] { screens_.Timer4Timer(); });
@@ -67,7 +67,15 @@ bool GameWindow::FormCreate() {
   world_.state().MenuDirection = 0;
 
   if (testLevel_ && !SetUpTestRun()) return false;
-  sound_.OpenMenuMusic();  // not played in a test run: Midi is 0 until the level starts
+  // Opening a track loads the synthesiser's sound font, a tenth of a second: the menu track is
+  // opened right after the first title frame is on the screen, so the window does not stay
+  // empty meanwhile. A test run opens it here as ever (not played: Midi is 0 until the level
+  // starts), so that its first tick can replace it with the level's track.
+  if (TestRun()) {
+    sound_.OpenMenuMusic();
+  } else {
+    menuMusicPending_ = true;
+  }
   if (settings_.FullScreen == 0) state.FullScreenApplied = -1;
   timer1_.SetEnabled(true);
   return true;
@@ -159,6 +167,14 @@ bool GameWindow::LoadTestLevel() {
     return false;
   }
   return true;
+}
+
+void GameWindow::Timer1Timer() {
+  screens_.Timer1Timer();
+  if (menuMusicPending_) {
+    menuMusicPending_ = false;
+    sound_.OpenMenuMusic();
+  }
 }
 
 bool GameWindow::TestRun() const { return screens_.state().TestRun == kTestRunOn; }

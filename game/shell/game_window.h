@@ -112,6 +112,7 @@ class GameWindow final : public platform::WindowHandler,
  private:
   static std::uint8_t Byte(int value) { return static_cast<std::uint8_t>(value); }
 
+  void Timer1Timer();
   bool StartUpFailed(const Error& error);
   bool SetUpTestRun();
   bool PlayRuns() const;
@@ -134,6 +135,7 @@ class GameWindow final : public platform::WindowHandler,
   platform::Timer timer3_{100};
   platform::Timer timer4_{100};
   bool closed_ = false;
+  bool menuMusicPending_ = false;  // the menu track is opened after the first title tick
   int exitCode_ = 0;
   std::optional<Error> loadFailure_;  // a level of play that could not be loaded, until handled
 };

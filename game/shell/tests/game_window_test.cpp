@@ -126,12 +126,14 @@ TEST_F(GameWindowTest, StartUpWritesTheMusicAndShutdownDeletesItAndSavesScoresAn
   for (const char* name : {"~m.mid", "~0.mid", "~1.mid", "~2.mid", "~3.mid", "~4.mid"}) {
     EXPECT_TRUE(fs::is_regular_file(game_ / name)) << name;
   }
-  EXPECT_EQ(fake().mp1.FileName(), (game_ / "~m.mid").string());
-  EXPECT_EQ(fake().mp1.Mode(), platform::MediaMode::kPlaying);
   EXPECT_EQ(fake().waveList.Volume(0), -800);
   EXPECT_EQ(fake().dxDraw.paletteSets, 1);
   EXPECT_EQ(fake().window.caption, "Quarrion");
   EXPECT_TRUE(window.timer(1).Enabled());
+  RunFor(25);  // the first title tick: the title, then the menu track
+  EXPECT_EQ(fake().dxDraw.flips, 1);
+  EXPECT_EQ(fake().mp1.FileName(), (game_ / "~m.mid").string());
+  EXPECT_EQ(fake().mp1.Mode(), platform::MediaMode::kPlaying);
   CloseAfter(50);
   EXPECT_FALSE(fs::exists(game_ / "~m.mid"));
   EXPECT_FALSE(fs::exists(game_ / "~3.mid"));

@@ -34,8 +34,11 @@ def title(session, cursor=1, shot_name=None):
 
 
 def intro_of_level_1(session, shot_name="intro"):
-    # "level 1": the l at x 100, the digit at 100 + 55 * 6.
-    return session.wait_for("the intro of level 1", [(170, 100, 200), (160, 430, 200)], shot_name=shot_name)
+    # "level 1": the l at x 100, the digit at 100 + 55 * 6; then the level's facts in sprite text.
+    facts = [g for text, y in (("name: Sandy start", 350), ("Required 5 diamonds", 390), ("Time: 200", 430))
+             for g in sprite_font.placed(session, text, 50, y)]
+    return session.wait_for("the intro of level 1", [(170, 100, 200), (160, 430, 200)] + facts,
+                            shot_name=shot_name)
 
 
 def playing(session, shot_name="play"):

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/shell/platform/palette_conversion.h"
 #include "game/shell/platform/sdl/sdl_image_list.h"
 
 // One frame's cells: all 800 cells of the cave drawn at the view offset of a scrolled view, so
@@ -104,8 +105,24 @@ void SdlColourKeyBlitFromFiles(benchmark::State& state) {
 void SdlColourKeyBlit(benchmark::State& state) { SdlBlit(state, false); }
 void SdlColourKeyRleBlit(benchmark::State& state) { SdlBlit(state, true); }
 
+// What flip does to a frame before it goes to the renderer: 640x480 indices to 32-bit pixels.
+void PaletteConversion(benchmark::State& state) {
+  const Cells& cells = LoadCells();
+  if (!cells.list) return state.SkipWithError("no pictures in the game folder");
+  IndexedSurface back(640, 480);
+  for (int i = 0; i < 800; ++i)
+    cells.list->Draw(back, cells.pictureAt[static_cast<std::size_t>(i)], 32 * (i / 20) + kViewX, 32 * (i % 20) + kViewY);
+  const auto argb = quarrion::platform::ArgbOfEntries(cells.list->BuildPalette());
+  std::vector<std::uint32_t> pixels(640 * 480);
+  for (auto _ : state) {
+    quarrion::platform::ConvertToArgb(back, argb, pixels.data(), 640 * 4);
+    benchmark::DoNotOptimize(pixels.data());
+  }
+}
+
 }  // namespace
 
+BENCHMARK(PaletteConversion)->Unit(benchmark::kMicrosecond);
 BENCHMARK(OurBlitter)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SdlColourKeyBlit)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SdlColourKeyRleBlit)->Unit(benchmark::kMicrosecond);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "game/shell/platform/palette_conversion.h"
+
 namespace quarrion::platform {
 
 SdlDisplay::SdlDisplay(SDL_Window* window)
@@ -47,10 +49,7 @@ void SdlDisplay::Fill(std::uint8_t colour) { std::fill(surface_.pixels.begin(), 
 
 void SdlDisplay::SetPalette(const Palette& palette) {
   palette_ = palette;
-  for (std::size_t i = 0; i < palette_.size(); ++i) {
-    const Rgb c = palette_[i];
-    pixelOf_[i] = 0xFF000000u | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | Uint32{c.b};
-  }
+  argb_ = ArgbOfEntries(palette_);
 }
 
 void SdlDisplay::Flip() {
@@ -58,11 +57,7 @@ void SdlDisplay::Flip() {
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
-  for (int y = 0; y < surface_.height; ++y) {
-    const std::uint8_t* src = surface_.row(y);
-    auto* dst = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
-    for (int x = 0; x < surface_.width; ++x) dst[x] = pixelOf_[src[x]];
-  }
+  ConvertToArgb(surface_, argb_, pixels, pitch);
   SDL_UnlockTexture(texture_);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);

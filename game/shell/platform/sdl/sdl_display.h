@@ -41,7 +41,7 @@ class SdlDisplay : public DXDraw {
   SDL_Texture* texture_ = nullptr;
   IndexedSurface surface_;
   Palette palette_{};
-  std::array<Uint32, 256> pixelOf_{};  // ARGB of every palette entry
+  std::array<std::uint32_t, 256> argb_{};  // of every palette entry
   SdlCanvas canvas_;
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/shell/platform/nearest_colour.h"
+#include "game/shell/platform/palette_conversion.h"
 #include "game/shell/platform/raster.h"
 
 namespace quarrion::platform {
@@ -49,6 +50,29 @@ TEST(NearestEntry, ExactFirstElseClosest) {
     int entry;
   } cases[] = {{{255, 0, 0}, 1}, {{0, 0, 0}, 0}, {{200, 30, 20}, 1}, {{10, 10, 200}, 2}, {{255, 255, 255}, 4}};
   for (const Case& c : cases) EXPECT_EQ(NearestEntry(p, c.colour), c.entry);
+}
+
+TEST(PaletteConversion, EveryPixelThroughItsEntryIntoPaddedRows) {
+  Palette p{};
+  p[1] = {0x12, 0x34, 0x56};
+  p[255] = {255, 255, 255};
+  IndexedSurface s(2, 2, 0);
+  s.pixels = {1, 0, 255, 1};
+  std::uint32_t out[2][3] = {{7, 7, 7}, {7, 7, 7}};  // rows of 12 bytes: one pixel of padding
+  ConvertToArgb(s, ArgbOfEntries(p), out, 12);
+  EXPECT_EQ(out[0][0], 0xFF123456u);
+  EXPECT_EQ(out[0][1], 0xFF000000u);
+  EXPECT_EQ(out[1][0], 0xFFFFFFFFu);
+  EXPECT_EQ(out[1][1], 0xFF123456u);
+  EXPECT_EQ(out[0][2], 7u) << "padding untouched";
+
+  // Rows longer than eight pixels go eight at a time, then the rest.
+  for (int i = 0; i < 11; ++i) p[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(i), 0, 0};
+  IndexedSurface wide(11, 1, 0);
+  for (int i = 0; i < 11; ++i) wide.pixels[static_cast<std::size_t>(10 - i)] = static_cast<std::uint8_t>(i);
+  std::uint32_t row[11] = {};
+  ConvertToArgb(wide, ArgbOfEntries(p), row, 44);
+  for (int x = 0; x < 11; ++x) EXPECT_EQ(row[x], 0xFF000000u | (static_cast<std::uint32_t>(10 - x) << 16)) << x;
 }
 
 }  // namespace

@@ -102,17 +102,17 @@ class Session:
         self.pictures = {}
         self.window = None
         self.game = None
-        self.game_dir = game_dir
-        self.prepare = prepare
-        self.args = args
-
-    def start(self):
-        """Lays out the game folder, starts the display and the game; close() undoes it all."""
-        self._copy_game_folder(self.game_dir)
-        if self.prepare:
-            self.prepare(self)
-        self._start_display()
-        self._start_game(self.args)
+        # Lays out the game folder, starts the display and the game; close() undoes it all, and
+        # a start that fails undoes what it did before raising.
+        try:
+            self._copy_game_folder(game_dir)
+            if prepare:
+                prepare(self)
+            self._start_display()
+            self._start_game(args)
+        except BaseException:
+            self.close()
+            raise
 
     # Set-up -------------------------------------------------------------------------------------
 

@@ -277,13 +277,16 @@ def main():
     if not os.path.exists(os.path.join(game_dir, "Quarrgame")):
         print("no Quarrgame in", game_dir)
         return SKIP
-    session = Session(flow.__name__, game_dir, shots_dir, getattr(flow, "prepare", fixtures.windowed_game))
     try:
-        session.start()
+        session = Session(flow.__name__, game_dir, shots_dir, getattr(flow, "prepare", fixtures.windowed_game))
+    except Failure as failure:
+        print("FAILED:", failure)
+        return 1
+    try:
         flow(session)
     except Failure as failure:
         print("FAILED:", failure, "(screenshots in %s)" % shots_dir)
-        if session.game and session.game.poll() is not None:
+        if session.game.poll() is not None:
             print(session.game.stdout.read().decode(errors="replace"))
         return 1
     finally:

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -14,53 +16,58 @@
 namespace quarrion::platform {
 namespace {
 
-struct Level {
-  int peak = 0;     // largest sample magnitude
-  long clipped = 0;  // samples at full scale
+// What SDL's disk driver wrote: 16-bit samples, channels interleaved, as the mixer opens the device.
+struct Recording {
+  std::vector<Sint16> samples;
+  int rate = 0, channels = 0;
+
+  int Peak(std::size_t from = 0, std::size_t to = SIZE_MAX) const {
+    int peak = 0;
+    for (std::size_t i = from; i < std::min(to, samples.size()); ++i)
+      peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
+    return peak;
+  }
+  long Clipped() const {
+    return std::count_if(samples.begin(), samples.end(), [](Sint16 v) { return v == 32767 || v == -32768; });
+  }
 };
 
 // Runs `play` on a platform whose audio goes to a file through SDL's disk driver, lets it sound
-// for `ms`, and measures what was written (16-bit samples, as the mixer opens the device).
+// for `ms` more, and reads back what was written.
 template <typename Play>
-Level RecordFor(const std::string& name, int ms, Play play) {
+Recording RecordFor(const std::string& name, int ms, Play play) {
   const auto file = ScratchFolder("audio") / (name + ".raw");
   std::filesystem::remove(file);
+  Recording out;
   {
     auto platform = StartHeadless("disk", file.string());
     if (platform == nullptr || !platform->audible()) {
       ADD_FAILURE() << "no disk audio";
-      return {};
+      return out;
     }
-    int rate = 0, channels = 0;
     Uint16 format = 0;
-    Mix_QuerySpec(&rate, &format, &channels);
+    Mix_QuerySpec(&out.rate, &format, &out.channels);
     EXPECT_EQ(format, AUDIO_S16SYS);
     play(*platform);
     platform->clock.Sleep(ms);
   }
   std::ifstream in(file, std::ios::binary);
   std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  Level level;
-  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    Sint16 sample = 0;
-    std::memcpy(&sample, &bytes[i], 2);
-    const int magnitude = std::abs(static_cast<int>(sample));
-    level.peak = std::max(level.peak, magnitude);
-    if (magnitude >= 32767) ++level.clipped;
-  }
+  out.samples.resize(bytes.size() / 2);
+  std::memcpy(out.samples.data(), bytes.data(), out.samples.size() * 2);
   EXPECT_GT(bytes.size(), 44100u) << "the disk driver wrote less than a quarter second";
-  return level;
+  return out;
 }
 
 TEST(SdlAudio, EffectsSoundAndTheirVolumeIsInDecibels) {
-  const Level full = RecordFor("effect-full", 700, [](SdlPlatform& p) { p.waveList->Play(3); });
-  const Level quiet = RecordFor("effect-quiet", 700, [](SdlPlatform& p) {
+  const Recording full = RecordFor("effect-full", 700, [](SdlPlatform& p) { p.waveList->Play(3); });
+  const Recording quiet = RecordFor("effect-quiet", 700, [](SdlPlatform& p) {
     p.waveList->SetVolume(3, -800);
     p.waveList->Play(3);
   });
-  EXPECT_GT(full.peak, 3000);
-  EXPECT_EQ(full.clipped, 0);
-  EXPECT_NEAR(static_cast<double>(quiet.peak) / full.peak, 0.398, 0.03);  // -8 dB
+  EXPECT_GT(full.Peak(), 3000);
+  EXPECT_EQ(full.Clipped(), 0);
+  EXPECT_NEAR(static_cast<double>(quiet.Peak()) / full.Peak(), 0.398, 0.03);  // -8 dB
   EXPECT_EQ(MixerVolume(0), 128);
   EXPECT_EQ(MixerVolume(-800), 51);
 }
@@ -70,15 +77,15 @@ TEST(SdlAudio, MidiTrackThroughTheSoundfontSoundsWithoutClipping) {
   const auto file = ScratchFolder("audio") / std::string(track.fileName);
   std::ofstream(file, std::ios::binary)
       .write(reinterpret_cast<const char*>(track.bytes.data()), static_cast<std::streamsize>(track.bytes.size()));
-  const Level level = RecordFor("music", 3000, [&](SdlPlatform& p) {
+  const Recording music = RecordFor("music", 3000, [&](SdlPlatform& p) {
     ASSERT_TRUE(p.musicAudible());
     p.mp1->SetFileName(file.string());
     ASSERT_TRUE(p.mp1->Open());
     p.mp1->Play();
     EXPECT_EQ(p.mp1->Mode(), MediaMode::kPlaying);
   });
-  EXPECT_GT(level.peak, 1000);
-  EXPECT_EQ(level.clipped, 0);
+  EXPECT_GT(music.Peak(), 1000);
+  EXPECT_EQ(music.Clipped(), 0);
 }
 
 // One quarter-second note, then the end of the track.
@@ -126,9 +133,42 @@ TEST(SdlAudio, EndOfTrackNotifiesFromTheLoopThread) {
   EXPECT_EQ(notifiedOn, std::this_thread::get_id());
   EXPECT_EQ(modeWhenNotified, MediaMode::kStopped);
   const std::int64_t took = platform->clock.TickCount() - start;
-  EXPECT_LT(took, 1000) << "the end of the track came " << took << " ms after its start";
+  EXPECT_GE(took, 250) << "the track ended before its last note";
+  EXPECT_LT(took, 400) << "the end of the track came " << took << " ms after its start";
   mp1.Play();  // a track at its end plays again from its beginning
   EXPECT_EQ(mp1.Mode(), MediaMode::kPlaying);
+}
+
+TEST(SdlAudio, TrackReplayedFromItsNotifyLoopsWithoutGap) {
+  const auto file = ScratchFolder("audio") / "loop.mid";
+  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(kShortTune), sizeof kShortTune);
+  const Recording loop = RecordFor("loop", 0, [&](SdlPlatform& p) {
+    ASSERT_TRUE(p.musicAudible());
+    MediaPlayer& mp1 = *p.mp1;
+    mp1.SetOnNotify([&] {
+      if (mp1.Mode() == MediaMode::kStopped) mp1.Play();  // as the game loops its music
+    });
+    mp1.SetFileName(file.string());
+    ASSERT_TRUE(mp1.Open());
+    mp1.Play();
+    mp1.SetNotify(true);
+    Timer stop(1600);
+    stop.SetOnTimer([&] { p.window->Quit(0); });
+    p.window->AddTimer(stop);
+    stop.SetEnabled(true);
+    QuietWindow handler;
+    p.window->Run(handler);
+    stop.SetEnabled(false);
+  });
+  ASSERT_GT(loop.rate, 0);
+  // From the first sound on, every 50 ms of the next 1.2 s holds sound: the note starts again
+  // as soon as the track has played, not when the synthesizer has fallen silent.
+  std::size_t first = 0;
+  while (first < loop.samples.size() && std::abs(static_cast<int>(loop.samples[first])) < 200) ++first;
+  const auto window = static_cast<std::size_t>(loop.rate / 20 * loop.channels);
+  ASSERT_LT(first + 24 * window, loop.samples.size());
+  for (std::size_t w = 0; w < 24; ++w)
+    EXPECT_GT(loop.Peak(first + w * window, first + (w + 1) * window), 200) << "quiet at " << 50 * w << " ms";
 }
 
 }  // namespace

@@ -74,6 +74,23 @@ TEST(MenuKeys, AHeldKeyActsOnceAndTheNextMoveNeedsAKeyUp) {
   EXPECT_EQ(rig.TakeCalls(), "sound 6, sound 6, sound 6");
 }
 
+TEST(MenuKeys, WhileTheSurfaceCannotBeDrawnNoMenuDrawsOrReadsKeys) {
+  for (const int menu : {kTitle, kSetup, kStartLevel}) {
+    ScreensRig rig;
+    Open(rig, menu, 2);
+    rig.fake.dxDraw.canDraw = false;
+    const int flips = rig.fake.dxDraw.flips;
+    rig.fake.window.PressKey(menu == kStartLevel ? vk::kRight : vk::kDown);
+    rig.RunFor(300);
+    EXPECT_EQ(rig.fake.dxDraw.flips, flips) << menu;
+    EXPECT_EQ(Cursor(rig), 2) << menu;
+    rig.fake.dxDraw.canDraw = true;  // the key still held acts once the menu polls again
+    rig.RunFor(150);
+    EXPECT_EQ(Cursor(rig), 3) << menu;
+    EXPECT_EQ(rig.TakeCalls(), "sound 6") << menu;
+  }
+}
+
 TEST(MenuKeys, EscapeLeavesOnlyTheSetupMenuAndWithoutTheClickAndPauseOfExitSetup) {
   for (const int menu : {kTitle, kStartLevel}) {
     ScreensRig rig;

@@ -13,8 +13,9 @@ inline constexpr int kInputStateCount = 10;
 std::optional<InputState> StateForKey(int virtualKey);
 int KeyForState(InputState state);
 
-// The keyboard-state component (input). Update takes in the keys (and pads) as they are now;
-// Down tells the state as of the last Update. Remove takes a state out: it then stays out, across
+// The keyboard-state component (input). Update takes in the keys (and pads) as the window has
+// delivered them (its loop, or Window::PumpEvents in a blocking screen); Down tells the state as
+// of the last Update. Remove takes a state out: it then stays out, across
 // Updates, until every key or button giving it has been released, so that one press acts once
 // however long it is held. A press and release that both fall between two Updates still shows as
 // down at the next Update, once.

@@ -26,6 +26,8 @@ class WindowHandler {
 
 // The main window and its event loop. It dispatches window events, runs due timers once each and
 // calls the idle handler otherwise; the media player's notify event is raised from here too.
+// A key event reaches the polled input as it is dispatched, just before KeyDown/KeyUp, never
+// earlier: a poll never acts on a press whose key event is still to come.
 class Window {
  public:
   virtual ~Window() = default;
@@ -40,9 +42,10 @@ class Window {
   // Leaves the loop without Closing(), for a start that cannot go on.
   virtual void Quit(int exitCode) = 0;
 
-  // For blocking screens: take in what the system has, so the polled input stays fresh. Events
-  // stay queued for the loop. Returns false once the user asked to close the window, so the
-  // screen can end early and let the loop run the close.
+  // For blocking screens: take in what the system has and deliver the key events now (to the
+  // input, then KeyDown/KeyUp), so the polled input stays fresh; other events stay queued for
+  // the loop. Returns false once the user asked to close the window, so the screen can end
+  // early and let the loop run the close.
   virtual bool PumpEvents() = 0;
   virtual bool CloseRequested() const = 0;
 

@@ -25,6 +25,15 @@ void FakeWindow::Quit(int exitCode) {
 
 bool FakeWindow::PumpEvents() {
   TakeDueEvents(clock_.TickCount());
+  // Key events are delivered at once; a close waits for the loop.
+  std::deque<Event> rest;
+  for (const Event& event : queue_) {
+    if (event.kind == Kind::kClose)
+      rest.push_back(event);
+    else
+      Dispatch(event);
+  }
+  queue_ = std::move(rest);
   return !closeRequested_;
 }
 
@@ -55,7 +64,7 @@ int FakeWindow::RunUntil(WindowHandler& handler, std::int64_t deadline) {
     if (ended_ || wait == 0) continue;
     std::int64_t wake = wait > 0 ? clock_.TickCount() + wait : std::numeric_limits<std::int64_t>::max();
     wake = std::min({wake, NextScriptedTime(), deadline});
-    if (wake == std::numeric_limits<std::int64_t>::max()) return kStillRunning;  // nothing left to happen
+    if (wake == std::numeric_limits<std::int64_t>::max()) break;  // nothing left to happen
     if (wake > clock_.TickCount()) clock_.Advance(wake - clock_.TickCount());
   }
   return ended_ ? exitCode_ : kStillRunning;
@@ -81,16 +90,19 @@ void FakeWindow::TakeDueEvents(std::int64_t now) {
   while (!script_.empty() && script_.front().at <= now) {
     Event event = script_.front();
     script_.erase(script_.begin());
-    if (auto state = StateForKey(event.key)) {
-      if (event.kind == Kind::kKeyDown) input_.Hold(*state);
-      if (event.kind == Kind::kKeyUp) input_.Release(*state);
-    }
     if (event.kind == Kind::kClose) closeRequested_ = true;
     queue_.push_back(event);
   }
 }
 
+// The input learns of a key as its event is delivered, before the window object handles it,
+// as on the real window.
 void FakeWindow::Dispatch(const Event& event) {
+  if (auto state = StateForKey(event.key)) {
+    if (event.kind == Kind::kKeyDown) input_.Hold(*state);
+    if (event.kind == Kind::kKeyUp) input_.Release(*state);
+  }
+  if (handler_ == nullptr) return;
   switch (event.kind) {
     case Kind::kKeyDown: handler_->KeyDown(event.key, event.shift); break;
     case Kind::kKeyUp: handler_->KeyUp(event.key, event.shift); break;

@@ -14,10 +14,10 @@
 namespace quarrion::platform {
 
 // A window whose events come from a script of timed key presses and releases and close
-// requests. When the clock reaches a scripted time the key's input state changes at once (as the
-// real keyboard state does while a blocking screen pumps) and the event is queued for the loop.
-// The loop is the real pass logic; where the real one would wait, the fake moves the clock on to
-// the next timer or scripted event.
+// requests. When the clock reaches a scripted time the event is queued; the loop (or PumpEvents,
+// in a blocking screen) delivers it, first to the input's state, then to the window object, as
+// the real window does. The loop is the real pass logic; where the real one would wait, the fake
+// moves the clock on to the next timer or scripted event.
 class FakeWindow : public Window {
  public:
   FakeWindow(FakeClock& clock, FakeInput& input, FakeMediaPlayer& mp1);

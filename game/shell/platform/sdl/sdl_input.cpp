@@ -5,57 +5,48 @@
 namespace quarrion::platform {
 namespace {
 
-constexpr std::pair<InputState, SDL_Keycode> kStateKeys[] = {
-    {InputState::kUp, SDLK_UP},           {InputState::kDown, SDLK_DOWN},     {InputState::kLeft, SDLK_LEFT},
-    {InputState::kRight, SDLK_RIGHT},     {InputState::kButton1, SDLK_SPACE}, {InputState::kButton2, SDLK_RETURN},
-    {InputState::kButton2, SDLK_KP_ENTER}, {InputState::kButton3, SDLK_ESCAPE}, {InputState::kButton4, SDLK_TAB},
-    {InputState::kButton5, SDLK_p},       {InputState::kButton6, SDLK_i},
-};
+bool IsEnter(SDL_Keycode key) { return key == SDLK_RETURN || key == SDLK_KP_ENTER; }
 
-bool IsAltEnter(const SDL_KeyboardEvent& key) {
-  return (key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER) && (key.keysym.mod & KMOD_ALT) != 0;
-}
+// Keys are their keycodes; a pad's buttons and stick directions lie above them, by pad.
+constexpr std::int64_t kPadSources = std::int64_t{1} << 32;
+std::int64_t PadSource(SDL_JoystickID pad, int part) { return kPadSources + std::int64_t{pad} * 256 + part; }
 
 }  // namespace
 
-SdlInput::SdlInput() { SDL_AddEventWatch(&SdlInput::Watch, this); }
-
 SdlInput::~SdlInput() {
-  SDL_DelEventWatch(&SdlInput::Watch, this);
   for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
 }
 
-int SdlInput::Watch(void* self, SDL_Event* event) {
-  static_cast<SdlInput*>(self)->Take(*event);
-  return 0;
-}
-
-void SdlInput::Change(int virtualKey, bool down) {
-  if (auto state = StateForKey(virtualKey)) down ? latch_.Pressed(*state) : latch_.Released(*state);
+void SdlInput::Change(Source source, int virtualKey, bool down) {
+  auto state = StateForKey(virtualKey);
+  if (!state) return;
+  if (down && down_.emplace(source, *state).second) latch_.Pressed(*state);
+  if (!down && down_.erase(source) != 0) latch_.Released(*state);
 }
 
 void SdlInput::Take(const SDL_Event& event) {
   switch (event.type) {
     case SDL_KEYDOWN:
-      if (event.key.repeat != 0) break;
-      if (IsAltEnter(event.key)) {
-        latch_.Ignore(InputState::kButton2);  // the window's full-screen switch, not Enter
-        break;
-      }
-      if (auto key = VirtualKeyFor(event.key.keysym.sym)) Change(*key, true);
+    case SDL_KEYUP: {
+      auto key = VirtualKeyFor(event.key.keysym.sym);
+      if (!key) break;
+      const bool down = event.type == SDL_KEYDOWN;
+      const bool fresh = down && down_.count(event.key.keysym.sym) == 0;
+      Change(event.key.keysym.sym, *key, down);
+      // Alt+Enter is the window's full-screen switch: it gives no Enter state until released.
+      if (fresh && IsEnter(event.key.keysym.sym) && (event.key.keysym.mod & KMOD_ALT) != 0)
+        latch_.Ignore(InputState::kButton2);
       break;
-    case SDL_KEYUP:
-      if (auto key = VirtualKeyFor(event.key.keysym.sym)) Change(*key, false);
-      break;
+    }
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
       if (auto key = VirtualKeyForPadButton(static_cast<SDL_GameControllerButton>(event.cbutton.button)))
-        Change(*key, event.type == SDL_CONTROLLERBUTTONDOWN);
+        Change(PadSource(event.cbutton.which, event.cbutton.button), *key, event.type == SDL_CONTROLLERBUTTONDOWN);
       break;
     case SDL_CONTROLLERAXISMOTION:
       for (auto [key, down] : sticks_[event.caxis.which].Move(static_cast<SDL_GameControllerAxis>(event.caxis.axis),
                                                                event.caxis.value))
-        Change(key, down);
+        Change(PadSource(event.caxis.which, 128 + key), key, down);
       break;
     case SDL_CONTROLLERDEVICEADDED:
     case SDL_CONTROLLERDEVICEREMOVED:
@@ -73,6 +64,13 @@ void SdlInput::OpenControllers() {
       ++it;
       continue;
     }
+    // A pad pulled out lets go of everything it held.
+    for (int part = 0; part < 256; ++part) {
+      auto held = down_.find(PadSource(it->first, part));
+      if (held == down_.end()) continue;
+      latch_.Released(held->second);
+      down_.erase(held);
+    }
     SDL_GameControllerClose(it->second);
     sticks_.erase(it->first);
     it = pads_.erase(it);
@@ -85,31 +83,10 @@ void SdlInput::OpenControllers() {
   }
 }
 
-bool SdlInput::PadHolds(InputState state) const {
-  const int key = KeyForState(state);
-  for (const auto& [id, pad] : pads_) {
-    for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b) {
-      auto button = static_cast<SDL_GameControllerButton>(b);
-      if (VirtualKeyForPadButton(button) == key && SDL_GameControllerGetButton(pad, button) != 0) return true;
-    }
-    auto stick = sticks_.find(id);
-    if (stick != sticks_.end() && stick->second.Holds(state)) return true;
-  }
-  return false;
-}
-
 void SdlInput::Update() {
-  SDL_PumpEvents();
   if (lookForPads_) OpenControllers();
-  int count = 0;
-  const Uint8* keys = SDL_GetKeyboardState(&count);
   std::array<bool, kInputStateCount> held{};
-  for (auto [state, key] : kStateKeys) {
-    const SDL_Scancode code = SDL_GetScancodeFromKey(key);
-    if (code < count && keys[code] != 0) held[static_cast<std::size_t>(state)] = true;
-  }
-  for (int s = 0; s < kInputStateCount; ++s)
-    if (PadHolds(static_cast<InputState>(s))) held[static_cast<std::size_t>(s)] = true;
+  for (const auto& [source, state] : down_) held[static_cast<std::size_t>(state)] = true;
   latch_.Update(held);
 }
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <map>
 
 #include "game/shell/platform/input.h"
@@ -10,14 +11,16 @@
 
 namespace quarrion::platform {
 
-// The keyboard-state component on SDL: the keyboard state array and every game controller,
-// with the same states for both. Presses and releases are taken from the event stream as SDL
-// reads it (an event watch, which runs while events are pumped, also inside blocking screens),
-// so a press is seen once however the window later dispatches its event. Controllers plugged in
-// while the game runs are opened at the next Update.
+// The keyboard-state component on SDL: keyboard and game controllers give the same states.
+// It learns of presses and releases from the window, as the window hands the events to the
+// window object (SdlWindow calls Take): so a press is never seen by the polled state before its
+// key event has run, and the program's usual order (the key event, then the poll that acts and
+// removes the state) makes each press act once. Update does not read the system itself; it
+// folds in what the window has delivered (the loop, or PumpEvents in a blocking screen).
+// Controllers plugged in while the game runs are opened at the next Update.
 class SdlInput : public Input {
  public:
-  SdlInput();
+  SdlInput() = default;
   ~SdlInput() override;
   SdlInput(const SdlInput&) = delete;
   SdlInput& operator=(const SdlInput&) = delete;
@@ -26,14 +29,17 @@ class SdlInput : public Input {
   bool Down(InputState state) const override { return latch_.Down(state); }
   void Remove(InputState state) override { latch_.Remove(state); }
 
- private:
-  static int Watch(void* self, SDL_Event* event);
+  // One event as the window dispatches it.
   void Take(const SDL_Event& event);
-  void Change(int virtualKey, bool down);
+
+ private:
+  // A key or a pad's button or stick direction, which may be down or up by itself.
+  using Source = std::int64_t;
+  void Change(Source source, int virtualKey, bool down);
   void OpenControllers();
-  bool PadHolds(InputState state) const;
 
   InputLatch latch_;
+  std::map<Source, InputState> down_;
   std::map<SDL_JoystickID, SDL_GameController*> pads_;
   std::map<SDL_JoystickID, StickTracker> sticks_;
   bool lookForPads_ = true;

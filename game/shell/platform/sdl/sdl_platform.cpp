@@ -47,8 +47,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlOptions& options, std:
   p->imageG = SdlImageList::Load(options.gameDir, error);
   if (p->imageG == nullptr) return nullptr;
   if (!p->OpenAudio(options, error)) return nullptr;
-  p->window->Attach(*p->display, *p->mp1);
   p->input = std::make_unique<SdlInput>();
+  p->window->Attach(*p->display, *p->mp1, *p->input);
   return p;
 }
 

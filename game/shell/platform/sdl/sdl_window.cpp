@@ -6,6 +6,7 @@
 #include "game/shell/platform/event_loop_pass.h"
 #include "game/shell/platform/indexed_surface.h"
 #include "game/shell/platform/sdl/sdl_display.h"
+#include "game/shell/platform/sdl/sdl_input.h"
 #include "game/shell/platform/sdl/sdl_media_player.h"
 
 namespace quarrion::platform {
@@ -23,9 +24,10 @@ SdlWindow::~SdlWindow() {
   if (cursor_ != nullptr) SDL_FreeCursor(cursor_);
 }
 
-void SdlWindow::Attach(SdlDisplay& display, SdlMediaPlayer& mp1) {
+void SdlWindow::Attach(SdlDisplay& display, SdlMediaPlayer& mp1, SdlInput& input) {
   display_ = &display;
   mp1_ = &mp1;
+  input_ = &input;
 }
 
 int SdlWindow::Run(WindowHandler& handler) {
@@ -42,6 +44,7 @@ int SdlWindow::Run(WindowHandler& handler) {
     if (ended_ || wait == 0) continue;
     SDL_WaitEventTimeout(nullptr, static_cast<int>(wait < 0 ? kLongestWait : std::min<std::int64_t>(wait, kLongestWait)));
   }
+  handler_ = nullptr;  // pumps after the loop feed the input only
   return exitCode_;
 }
 
@@ -59,11 +62,17 @@ void SdlWindow::Quit(int exitCode) {
 
 bool SdlWindow::PumpEvents() {
   SDL_PumpEvents();
+  SDL_Event events[64];
+  int count = 0;
+  while ((count = SDL_PeepEvents(events, 64, SDL_GETEVENT, SDL_KEYDOWN, SDL_CONTROLLERSENSORUPDATE)) > 0)
+    for (int i = 0; i < count; ++i) Dispatch(events[i]);
   if (SDL_HasEvent(SDL_QUIT)) closeRequested_ = true;
   return !closeRequested_;
 }
 
 void SdlWindow::Dispatch(const SDL_Event& event) {
+  if (input_ != nullptr) input_->Take(event);
+  if (handler_ == nullptr) return;  // pumped before the loop runs: the input alone takes it
   switch (event.type) {
     case SDL_QUIT:
       closeRequested_ = true;

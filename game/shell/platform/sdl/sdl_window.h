@@ -13,12 +13,15 @@
 namespace quarrion::platform {
 
 class SdlDisplay;
+class SdlInput;
 class SdlMediaPlayer;
 
 // The main window on SDL: 640x480 (times the scale) client area, a fixed border, centred, the
 // no-entry pointer; and our own event loop, which hands key events (pad buttons as the keys they
-// stand for) to the window object, runs due timers once each, calls idle otherwise, raises the
-// media player's notify, and turns Alt+Enter into the full-screen request.
+// stand for) to the input and then to the window object, runs due timers once each, calls idle
+// otherwise, raises the media player's notify, and turns Alt+Enter into the full-screen request.
+// PumpEvents, for blocking screens, delivers the pending key and pad events the same way at
+// once and leaves the others (close, window changes) for the loop.
 class SdlWindow : public Window {
  public:
   SdlWindow(SDL_Window* window, SdlClock& clock);
@@ -26,7 +29,7 @@ class SdlWindow : public Window {
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
 
-  void Attach(SdlDisplay& display, SdlMediaPlayer& mp1);
+  void Attach(SdlDisplay& display, SdlMediaPlayer& mp1, SdlInput& input);
 
   void AddTimer(Timer& timer) override { timers_.Add(timer); }
   int Run(WindowHandler& handler) override;
@@ -53,6 +56,7 @@ class SdlWindow : public Window {
   TimerSchedule timers_;
   SdlDisplay* display_ = nullptr;
   SdlMediaPlayer* mp1_ = nullptr;
+  SdlInput* input_ = nullptr;
   WindowHandler* handler_ = nullptr;
   std::map<SDL_JoystickID, StickTracker> sticks_;
   bool closeRequested_ = false;

@@ -92,12 +92,13 @@ TEST(SdlInput, PadButtonsGiveTheKeysStatesAndEvents) {
   for (const Case& c : cases) {
     KeyRecorder handler;
     pad.Button(c.button, true);
+    loop.Run(handler);
     input.Update();
     EXPECT_TRUE(input.Down(c.state)) << "button " << c.button;
     pad.Button(c.button, false);
+    loop.Run(handler);
     input.Update();
     EXPECT_FALSE(input.Down(c.state)) << "button " << c.button;
-    loop.Run(handler);
     EXPECT_EQ(handler.log, (std::vector<std::string>{"down " + std::to_string(c.key), "up " + std::to_string(c.key)}))
         << "button " << c.button;
   }
@@ -110,27 +111,31 @@ TEST(SdlInput, StickActsAsArrowsAndRemovedPadStatesWaitForRelease) {
   VirtualPad pad;
   Input& input = *p->input;
   input.Update();
+  KeyRecorder handler;
   pad.Axis(SDL_CONTROLLER_AXIS_LEFTX, -30000);
+  loop.Run(handler);
   input.Update();
   EXPECT_TRUE(input.Down(InputState::kLeft));
   pad.Axis(SDL_CONTROLLER_AXIS_LEFTX, 5000);  // back inside the dead zone
+  loop.Run(handler);
   input.Update();
   EXPECT_FALSE(input.Down(InputState::kLeft));
-  KeyRecorder handler;
-  loop.Run(handler);
   EXPECT_EQ(handler.log, (std::vector<std::string>{"down 37", "up 37"}));
 
+  // As a blocking screen polls: pump, then read.
+  auto pumpAndRead = [&] {
+    p->window->PumpEvents();
+    input.Update();
+    return input.Down(InputState::kButton1);
+  };
   pad.Button(SDL_CONTROLLER_BUTTON_A, true);
-  input.Update();
-  ASSERT_TRUE(input.Down(InputState::kButton1));
+  ASSERT_TRUE(pumpAndRead());
   input.Remove(InputState::kButton1);
-  input.Update();
-  EXPECT_FALSE(input.Down(InputState::kButton1)) << "still held: stays removed";
+  EXPECT_FALSE(pumpAndRead()) << "still held: stays removed";
   pad.Button(SDL_CONTROLLER_BUTTON_A, false);
-  input.Update();
+  EXPECT_FALSE(pumpAndRead());
   pad.Button(SDL_CONTROLLER_BUTTON_A, true);
-  input.Update();
-  EXPECT_TRUE(input.Down(InputState::kButton1)) << "a new press acts";
+  EXPECT_TRUE(pumpAndRead()) << "a new press acts";
 }
 
 SDL_Event KeyEvent(Uint32 type, SDL_Keycode key, Uint16 mod) {
@@ -167,15 +172,17 @@ TEST(SdlWindow, KeysBecomeVirtualKeysAndAltEnterOnlySwitchesTheScreen) {
     SDL_Event down = KeyEvent(SDL_KEYDOWN, c.key, c.mod);
     SDL_PushEvent(&down);
     p->input->Update();
-    EXPECT_EQ(p->input->Down(InputState::kButton2), c.enterState) << c.event;
+    EXPECT_FALSE(p->input->Down(InputState::kButton2)) << "not before its event is dispatched";
     loop.Run(handler);
+    p->input->Update();
+    EXPECT_EQ(p->input->Down(InputState::kButton2), c.enterState) << c.event;
     ASSERT_FALSE(handler.log.empty()) << c.event;
     EXPECT_EQ(handler.log.front(), c.event);
     SDL_Event up = KeyEvent(SDL_KEYUP, c.key, c.mod);
     SDL_PushEvent(&up);
-    p->input->Update();
     KeyRecorder rest;
     loop.Run(rest);
+    p->input->Update();
   }
 }
 

@@ -104,23 +104,29 @@ TEST(EventLoop, KeysReachTheWindowInOrderAndCloseEndsTheLoop) {
   EXPECT_TRUE(fake.input.Held(InputState::kButton3));
 }
 
-TEST(EventLoop, BlockingScreenSeesKeysAndCloseWhileEventsWaitForTheLoop) {
+TEST(EventLoop, BlockingScreenGetsKeysWhenItPumpsAndLeavesTheCloseToTheLoop) {
   FakePlatform fake;
   Recorder handler(fake.clock);
   fake.window.KeyDownAt(15, vk::kEscape);
   fake.window.CloseAt(25);
   std::vector<bool> escapeSeen;
-  int steps = 0;
-  while (fake.window.PumpEvents() && steps < 100) {  // a wipe: present, sleep, poll
-    fake.clock.Sleep(10);
-    fake.input.Update();
-    escapeSeen.push_back(fake.input.Down(InputState::kButton3));
-    ++steps;
-  }
-  EXPECT_EQ(escapeSeen, (std::vector<bool>{false, true, true}));
-  EXPECT_TRUE(handler.log.empty());
+  Timer start(10);
+  start.SetOnTimer([&] {  // a wipe: pump, poll, sleep, until the close button is pressed
+    start.SetEnabled(false);
+    while (fake.window.PumpEvents()) {
+      fake.input.Update();
+      escapeSeen.push_back(fake.input.Down(InputState::kButton3));
+      fake.clock.Sleep(10);
+      fake.input.Update();  // without a pump nothing new arrives
+      EXPECT_EQ(fake.input.Down(InputState::kButton3), escapeSeen.back());
+    }
+    handler.log.push_back("wipe ends");
+  });
+  fake.window.AddTimer(start);
+  start.SetEnabled(true);
   fake.window.Run(handler);
-  EXPECT_EQ(handler.log, (std::vector<std::string>{"down 27", "closing"}));
+  EXPECT_EQ(escapeSeen, (std::vector<bool>{false, true}));
+  EXPECT_EQ(handler.log, (std::vector<std::string>{"down 27", "wipe ends", "closing"}));
 }
 
 TEST(EventLoop, MusicNotifyIsRaisedFromTheLoopOnlyWhenAsked) {

@@ -109,6 +109,65 @@ def close_during_intro(session):
 close_during_intro.prepare = fixtures.windowed_game
 
 
+def shows_scaled(shot, picture, x, y, scale, hidden=(0, 0), step=1, share=0.95):
+    """Whether the picture stands at (x, y) of the 640x480 picture shown `scale` times larger, in
+    a shot of a window whose top-left `hidden` pixels lie off the screen; every step-th pixel."""
+    opaque = same = 0
+    for py in range(0, picture.height, step):
+        for px in range(0, picture.width, step):
+            i = 4 * (py * picture.width + px)
+            sx, sy = scale * (x + px) - hidden[0], scale * (y + py) - hidden[1]
+            if picture.rgba[i + 3] == 0 or not (0 <= sx < shot.width and 0 <= sy < shot.height):
+                continue
+            opaque += 1
+            same += tuple(picture.rgba[i:i + 3]) == shot.pixel(sx, sy)
+    return opaque > 0 and same >= share * opaque
+
+
+def scaled_title(session):
+    """Scale:2 in the settings: a 1280x960 window with the title drawn twice as large."""
+    deadline = time.time() + 15
+    geometry = ""
+    while time.time() < deadline and "Geometry: 1280x960" not in geometry:
+        geometry = session.xdotool("getwindowgeometry", session.window).decode()
+        time.sleep(0.1)
+    if "Geometry: 1280x960" not in geometry:
+        raise Failure("the window is not 1280x960: %s" % geometry)
+    # Centred on the 1024x768 screen, the window's top left lies off it by about what its position
+    # says (the frame of the window manager moves it a little): the title word tells exactly.
+    position = geometry.split("Position: ")[1].split()[0].split(",")
+    near = (-int(position[0]), -int(position[1]))
+    word = session.picture(88)
+
+    def hidden_part(shot):
+        return next(((hx, hy) for hx in range(max(0, near[0] - 40), near[0] + 40)
+                     for hy in range(max(0, near[1] - 40), near[1] + 40)
+                     if shows_scaled(shot, word, 100, 150, 2, (hx, hy), step=9)), None)
+
+    shot = session.wait_until("the title word at scale 2", lambda s: hidden_part(s) is not None)
+    hidden = hidden_part(shot)
+    session.wait_until("the title at scale 2",
+                       lambda s: all(shows_scaled(s, session.picture(i), x, y, 2, hidden)
+                                     for i, x, y in ((91, 18, 50), (88, 100, 150), (81, 150, 250))),
+                       shot_name="title-scale-2")
+    session.key("Up")
+    time.sleep(0.3)
+    session.key("Return")
+    if session.wait_for_exit() != 0:
+        raise Failure("the game ended with an error")
+    if settings_lines(session)[6] != "Scale:2":
+        raise Failure("setload.qrn holds %r" % settings_lines(session))
+
+
+def prepare_scaled_title(session):
+    fixtures.write_sets(session)
+    lines = ["Quarrion settings", "FullScreen:0", "Sound:1", "Midi:1", "Levels:beginer", "speed:2", "Scale:2"]
+    encode_lines(session.quarrlvl, [line.encode() for line in lines], session.path("setload.qrn"))
+
+
+scaled_title.prepare = prepare_scaled_title
+
+
 def refused_test_level(game_dir, shots_dir):
     """A 21-line file ends the program at once, before its loop, saving nothing."""
     scratch = tempfile.mkdtemp(prefix="quarrion-e2e-refused-")
@@ -144,7 +203,7 @@ def refused_test_level(game_dir, shots_dir):
         shutil.rmtree(scratch, ignore_errors=True)
 
 
-FLOWS = {f.__name__: f for f in (test_run, close_during_intro)}
+FLOWS = {f.__name__: f for f in (test_run, close_during_intro, scaled_title)}
 PLAIN_FLOWS = {"refused_test_level": refused_test_level}
 
 

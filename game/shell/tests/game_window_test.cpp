@@ -120,6 +120,22 @@ TEST_F(GameWindowTest, SettingsAreReadAtStartAndWrittenBackAtClose) {
   }
 }
 
+TEST_F(GameWindowTest, TheSeventhSettingsLineScalesTheWindow) {
+  struct Case {
+    std::vector<std::string> scaleLine;  // empty: no seventh line
+    int scale;
+  };
+  const Case cases[] = {{{}, 1}, {{"Scale:2"}, 2}, {{"Scale:4"}, 4}, {{"Scale:9"}, 1}, {{"Scale:x"}, 1}};
+  for (const Case& c : cases) {
+    LineList file{"", "FullScreen:0", "Sound:1", "Midi:1", "Levels:", "speed:3"};
+    file.insert(file.end(), c.scaleLine.begin(), c.scaleLine.end());
+    WriteStored("game/setload.qrn", file);
+    GameWindow& window = Make();
+    ASSERT_TRUE(window.FormCreate());
+    EXPECT_EQ(fake().window.Scale(), c.scale) << testing::PrintToString(c.scaleLine);
+  }
+}
+
 TEST_F(GameWindowTest, StartUpWritesTheMusicAndShutdownDeletesItAndSavesScoresAndKeys) {
   GameWindow& window = Make();
   ASSERT_TRUE(window.FormCreate());

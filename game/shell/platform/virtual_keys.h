@@ -20,6 +20,7 @@ inline constexpr int kDigit0 = 48;  // '0'..'9' are 48..57
 inline constexpr int kLetterA = 65;  // 'A'..'Z' are 65..90, whatever the shift state
 inline constexpr int kPad0 = 96;    // keypad digits 96..105
 inline constexpr int kF1 = 112;     // F1..F12 are 112..123
+inline constexpr int kUnassigned = 255;  // a key that has no code of its own
 
 constexpr int Digit(int d) { return kDigit0 + d; }
 constexpr int Letter(char upper) { return kLetterA + (upper - 'A'); }

@@ -28,11 +28,10 @@ void SdlInput::Take(const SDL_Event& event) {
   switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
-      auto key = VirtualKeyFor(event.key.keysym.sym);
-      if (!key) break;
+      const int key = VirtualKeyFor(event.key.keysym.sym);
       const bool down = event.type == SDL_KEYDOWN;
       const bool fresh = down && down_.count(event.key.keysym.sym) == 0;
-      Change(event.key.keysym.sym, *key, down);
+      Change(event.key.keysym.sym, key, down);
       // Alt+Enter is the window's full-screen switch: it gives no Enter state until released.
       if (fresh && IsEnter(event.key.keysym.sym) && (event.key.keysym.mod & KMOD_ALT) != 0)
         latch_.Ignore(InputState::kButton2);

@@ -15,6 +15,15 @@ constexpr std::pair<SDL_Keycode, int> kNamedKeys[] = {
     {SDLK_KP_2, vk::kPad0 + 2},       {SDLK_KP_3, vk::kPad0 + 3}, {SDLK_KP_4, vk::kPad0 + 4},
     {SDLK_KP_5, vk::kPad0 + 5},       {SDLK_KP_6, vk::kPad0 + 6}, {SDLK_KP_7, vk::kPad0 + 7},
     {SDLK_KP_8, vk::kPad0 + 8},       {SDLK_KP_9, vk::kPad0 + 9},
+    // The rest of a usual keyboard, so that every key has its key-up (it frees the menu poll).
+    {SDLK_PAUSE, 19},        {SDLK_CAPSLOCK, 20},     {SDLK_PAGEUP, 33},     {SDLK_PAGEDOWN, 34},
+    {SDLK_END, 35},          {SDLK_HOME, 36},         {SDLK_PRINTSCREEN, 44}, {SDLK_INSERT, 45},
+    {SDLK_DELETE, 46},       {SDLK_LGUI, 91},         {SDLK_RGUI, 92},       {SDLK_APPLICATION, 93},
+    {SDLK_KP_MULTIPLY, 106}, {SDLK_KP_PLUS, 107},     {SDLK_KP_MINUS, 109},  {SDLK_KP_PERIOD, 110},
+    {SDLK_KP_DIVIDE, 111},   {SDLK_NUMLOCKCLEAR, 144}, {SDLK_SCROLLLOCK, 145}, {SDLK_SEMICOLON, 186},
+    {SDLK_EQUALS, 187},      {SDLK_COMMA, 188},       {SDLK_MINUS, 189},     {SDLK_PERIOD, 190},
+    {SDLK_SLASH, 191},       {SDLK_BACKQUOTE, 192},   {SDLK_LEFTBRACKET, 219}, {SDLK_BACKSLASH, 220},
+    {SDLK_RIGHTBRACKET, 221}, {SDLK_QUOTE, 222},
 };
 
 constexpr std::pair<SDL_GameControllerButton, int> kPadButtons[] = {
@@ -37,13 +46,13 @@ void Transition(std::vector<std::pair<int, bool>>& out, int before, int after, i
 
 }  // namespace
 
-std::optional<int> VirtualKeyFor(SDL_Keycode key) {
+int VirtualKeyFor(SDL_Keycode key) {
   if (key >= SDLK_a && key <= SDLK_z) return vk::kLetterA + (key - SDLK_a);
   if (key >= SDLK_0 && key <= SDLK_9) return vk::kDigit0 + (key - SDLK_0);
   if (key >= SDLK_F1 && key <= SDLK_F12) return vk::kF1 + (key - SDLK_F1);
   for (auto [sdl, code] : kNamedKeys)
     if (sdl == key) return code;
-  return std::nullopt;
+  return vk::kUnassigned;
 }
 
 std::optional<int> VirtualKeyForPadButton(SDL_GameControllerButton button) {

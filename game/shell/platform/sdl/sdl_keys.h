@@ -11,8 +11,8 @@
 
 namespace quarrion::platform {
 
-// The virtual-key code of an SDL key, or nothing for keys the game has no code for.
-std::optional<int> VirtualKeyFor(SDL_Keycode key);
+// The virtual-key code of an SDL key; vk::kUnassigned for a key without one.
+int VirtualKeyFor(SDL_Keycode key);
 
 // The key a pad button stands for: the D-pad for the arrows, A Space, B and Back Escape,
 // Start Enter, X P, Y I.

@@ -110,9 +110,8 @@ void SdlWindow::DispatchKey(const SDL_KeyboardEvent& key) {
     if (key.type == SDL_KEYDOWN && key.repeat == 0) handler_->ToggleFullScreenRequested();
     return;
   }
-  auto code = VirtualKeyFor(key.keysym.sym);
-  if (!code) return;
-  key.type == SDL_KEYDOWN ? handler_->KeyDown(*code, shift) : handler_->KeyUp(*code, shift);
+  const int code = VirtualKeyFor(key.keysym.sym);
+  key.type == SDL_KEYDOWN ? handler_->KeyDown(code, shift) : handler_->KeyUp(code, shift);
 }
 
 void SdlWindow::SetCaption(const std::string& caption) { SDL_SetWindowTitle(window_, caption.c_str()); }

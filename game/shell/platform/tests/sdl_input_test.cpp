@@ -164,6 +164,9 @@ TEST(SdlWindow, KeysBecomeVirtualKeysAndAltEnterOnlySwitchesTheScreen) {
       {SDLK_7, KMOD_NONE, "down 55", false},
       {SDLK_KP_7, KMOD_NONE, "down 103", false},
       {SDLK_BACKSPACE, KMOD_NONE, "down 8", false},
+      {SDLK_F5, KMOD_NONE, "down 116", false},
+      {SDLK_CAPSLOCK, KMOD_CAPS, "down 20", false},
+      {SDLK_AUDIOPLAY, KMOD_NONE, "down 255", false},  // no code of its own, still a key
       {SDLK_RETURN, KMOD_NONE, "down 13", true},
       {SDLK_RETURN, KMOD_LALT, "toggle", false},
   };

@@ -126,13 +126,33 @@ void GameWindow::LevelLoadFailed(const Error& error) {
   if (!loadFailure_) loadFailure_ = error;
 }
 
-// Until the failure is handled the level left behind is not introduced or given music.
+// The outcome check goes on after the game has ended in its midst: a test run that closed the
+// window shows nothing more, and a level that could not be loaded is not introduced or given
+// music until the failure is handled.
+bool GameWindow::ScreensWanted() const { return !closed_ && !loadFailure_; }
+
+void GameWindow::LineWipe() {
+  if (ScreensWanted()) screens_.LineWipe();
+}
+
 void GameWindow::ShowLevelIntro() {
-  if (!loadFailure_) screens_.ShowLevelIntro();
+  if (ScreensWanted()) screens_.ShowLevelIntro();
+}
+
+void GameWindow::GameOver() {
+  if (!closed_) screens_.GameOver();
+}
+
+void GameWindow::EscapePressed() {
+  if (!closed_) screens_.EscapePressed();
+}
+
+void GameWindow::RankScore() {
+  if (!closed_) screens_.RankScore();
 }
 
 void GameWindow::PlayLevelMusic(int level) {
-  if (!loadFailure_) sound_.PlayLevelMusic(level);
+  if (ScreensWanted()) sound_.PlayLevelMusic(level);
 }
 
 // A level of the set that cannot be loaded any more ends the game, so that no hero is left in a

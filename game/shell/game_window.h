@@ -93,11 +93,11 @@ class GameWindow final : public platform::WindowHandler,
   bool IsLooping(int effect) const override { return sound_.IsLooping(effect); }
   bool SoundOn() const override { return settings_.Sound == 1; }
   void PlayLevelMusic(int level) override;
-  void LineWipe() override { screens_.LineWipe(); }
+  void LineWipe() override;
   void ShowLevelIntro() override;
-  void GameOver() override { screens_.GameOver(); }
-  void EscapePressed() override { screens_.EscapePressed(); }
-  void RankScore() override { screens_.RankScore(); }
+  void GameOver() override;
+  void EscapePressed() override;
+  void RankScore() override;
   void LevelLoadFailed(const Error& error) override;
   bool TestRun() const override;
   bool DemoMode() const override { return screens_.state().DemoMode != 0; }
@@ -113,6 +113,7 @@ class GameWindow final : public platform::WindowHandler,
   static std::uint8_t Byte(int value) { return static_cast<std::uint8_t>(value); }
 
   void Timer1Timer();
+  bool ScreensWanted() const;
   bool StartUpFailed(const Error& error);
   bool SetUpTestRun();
   bool PlayRuns() const;

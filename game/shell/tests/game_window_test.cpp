@@ -173,7 +173,9 @@ TEST_F(GameWindowTest, StartUpFailuresAreShownAndStopBeforeTheTitle) {
     FreshGameFolder();
     c.damage();
     GameWindow& window = Make();
+    testing::internal::CaptureStderr();
     EXPECT_EQ(window.Run(), GameWindow::kStartFailed);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find(c.named), std::string::npos);
     ASSERT_EQ(fake().window.errors.size(), 1u);
     EXPECT_NE(fake().window.errors[0].find(c.named), std::string::npos) << fake().window.errors[0];
     EXPECT_FALSE(window.timer(1).Enabled());
@@ -199,6 +201,21 @@ TEST_F(GameWindowTest, ATestRunPlaysTheLevelAndSavesMusicOnWhenItEnds) {
   EXPECT_EQ(RunFor(1000), 0);
   EXPECT_TRUE(fake().window.closed);
   EXPECT_EQ(Stored(game_ / "setload.qrn")->at(3), "Midi:1");
+}
+
+TEST_F(GameWindowTest, ATestRunWhoseLivesRunOutClosesWithoutTheGameOverPicture) {
+  WriteStored("test.lv1", SingleLevel(22));
+  GameWindow& window = Make(dir_ / "test.lv1");
+  ASSERT_TRUE(window.FormCreate());
+  RunFor(5000);
+  ASSERT_EQ(window.screens().state().ScreenMode, kScreenTestRun);
+  for (int life = 5; life >= 1 && !fake().window.closed; --life) {
+    fake().window.TapKey(vk::kTab, 30);  // the hero blows himself up
+    RunFor(6000);                        // ten steps, the wipe and the intro
+  }
+  EXPECT_TRUE(fake().window.closed);
+  for (const platform::ImageDraw& draw : fake().imageG.draws) EXPECT_NE(draw.index, 172);
+  EXPECT_TRUE(fs::exists(game_ / "setload.qrn"));
 }
 
 TEST_F(GameWindowTest, ATestLevelThatIsNotOneLevelEndsTheGameSilentlyWithoutShutdown) {

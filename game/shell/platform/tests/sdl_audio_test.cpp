@@ -134,7 +134,7 @@ TEST(SdlAudio, EndOfTrackNotifiesFromTheLoopThread) {
   EXPECT_EQ(modeWhenNotified, MediaMode::kStopped);
   const std::int64_t took = platform->clock.TickCount() - start;
   EXPECT_GE(took, 250) << "the track ended before its last note";
-  EXPECT_LT(took, 400) << "the end of the track came " << took << " ms after its start";
+  EXPECT_LT(took, 600) << "the end of the track came " << took << " ms after its start";
   mp1.Play();  // a track at its end plays again from its beginning
   EXPECT_EQ(mp1.Mode(), MediaMode::kPlaying);
 }

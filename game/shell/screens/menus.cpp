@@ -12,7 +12,6 @@
 namespace quarrion::shell {
 namespace {
 
-
 constexpr int kCursorSound = 6;
 constexpr int kConfirmSound = 9;
 constexpr int kExitPauseMs = 200;

@@ -171,5 +171,41 @@ TEST(SdlAudio, TrackReplayedFromItsNotifyLoopsWithoutGap) {
     EXPECT_GT(loop.Peak(first + w * window, first + (w + 1) * window), 200) << "quiet at " << 50 * w << " ms";
 }
 
+TEST(SdlAudio, WithoutDeviceOrSoundfontTheGameRunsSilentWithTheSameModes) {
+  const auto file = ScratchFolder("audio") / "silent.mid";
+  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(kShortTune), sizeof kShortTune);
+  struct Case {
+    const char* what;
+    const char* driver;
+    std::vector<std::filesystem::path> soundFonts;
+    bool effects, music;
+  } cases[] = {
+      {"no audio device", "no-such-driver", DefaultSoundFonts(), false, false},
+      {"no soundfont", "dummy", {"/nonexistent/none.sf2"}, true, false},
+  };
+  for (const Case& c : cases) {
+    SdlOptions options;
+    options.soundFonts = c.soundFonts;
+    auto p = StartHeadless(c.driver, {}, options);
+    ASSERT_NE(p, nullptr) << c.what;
+    EXPECT_EQ(p->audible(), c.effects) << c.what;
+    EXPECT_EQ(p->musicAudible(), c.music) << c.what;
+    p->waveList->SetLooped(4, true);
+    p->waveList->Play(4);
+    EXPECT_TRUE(p->waveList->Looped(4)) << c.what;
+    EXPECT_EQ(p->waveList->Playing(4), c.effects) << c.what;
+    MediaPlayer& mp1 = *p->mp1;
+    mp1.SetFileName(file.string());
+    EXPECT_TRUE(mp1.Open()) << c.what;
+    mp1.Play();
+    EXPECT_EQ(mp1.Mode(), MediaMode::kPlaying) << c.what;
+    mp1.Pause();
+    EXPECT_EQ(mp1.Mode(), MediaMode::kPaused) << c.what;
+    mp1.SetFileName((ScratchFolder("audio") / "missing.mid").string());
+    EXPECT_FALSE(mp1.Open()) << c.what;
+    EXPECT_EQ(mp1.Mode(), MediaMode::kNotReady) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace quarrion::platform

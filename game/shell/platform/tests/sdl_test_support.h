@@ -13,11 +13,11 @@ namespace quarrion::platform {
 
 // The SDL platform on SDL's dummy (or disk) drivers, for tests that need no display. Each test
 // makes and ends its own, so each can choose its audio driver.
-inline std::unique_ptr<SdlPlatform> StartHeadless(const std::string& audioDriver, const std::string& diskFile = {}) {
+inline std::unique_ptr<SdlPlatform> StartHeadless(const std::string& audioDriver, const std::string& diskFile = {},
+                                                  SdlOptions options = {}) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", audioDriver.c_str(), 1);
   if (!diskFile.empty()) setenv("SDL_DISKAUDIOFILE", diskFile.c_str(), 1);
-  SdlOptions options;
   options.gameDir = QUARRION_TEST_GAME_DIR;
   std::string error;
   auto platform = SdlPlatform::Create(options, error);

@@ -34,7 +34,7 @@ std::vector<std::filesystem::path> DefaultSoundFonts() {
 SdlMediaPlayer::~SdlMediaPlayer() {
   if (audible_) Mix_HookMusicFinished(nullptr);
   Halt();
-  if (music_ != nullptr) Mix_FreeMusic(music_);
+  for (auto& [path, loaded] : loaded_) Mix_FreeMusic(loaded.music);
 }
 
 void SdlMediaPlayer::HookMixer() {
@@ -49,20 +49,36 @@ void SdlMediaPlayer::Halt() {
 
 bool SdlMediaPlayer::Open() {
   Halt();
-  if (music_ != nullptr) Mix_FreeMusic(music_);
   music_ = nullptr;
   mode_ = MediaMode::kNotReady;
   std::ifstream in(fileName_, std::ios::binary);
   if (!in) return false;
-  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   lengthMs_ = MidiLengthMs(bytes);
   if (audible_) {
-    music_ = Mix_LoadMUS(fileName_.c_str());
+    music_ = Load(std::move(bytes));
     if (music_ == nullptr) return false;
   }
   playedMs_ = 0;
   mode_ = MediaMode::kStopped;
   return true;
+}
+
+// Making a synthesizer for a track costs about 0.1 s (FluidSynth reads the soundfont for each),
+// and the game opens its six tracks again and again: a file opened before with the same bytes
+// takes the music made then.
+Mix_Music* SdlMediaPlayer::Load(std::vector<std::uint8_t> bytes) {
+  Loaded& loaded = loaded_[fileName_];
+  if (loaded.music != nullptr && loaded.bytes == bytes) return loaded.music;
+  if (loaded.music != nullptr) Mix_FreeMusic(loaded.music);
+  loaded.bytes = std::move(bytes);
+  // The music reads from the kept bytes, so what plays is what was compared.
+  loaded.music = Mix_LoadMUS_RW(SDL_RWFromConstMem(loaded.bytes.data(), static_cast<int>(loaded.bytes.size())), 1);
+  if (loaded.music == nullptr) {
+    loaded_.erase(fileName_);
+    return nullptr;
+  }
+  return loaded.music;
 }
 
 std::int64_t SdlMediaPlayer::PlayedMs() const {

@@ -3,7 +3,9 @@
 #include <SDL_mixer.h>
 
 #include <filesystem>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,6 +55,7 @@ class SdlMediaPlayer : public MediaPlayer {
 
  private:
   void Halt();
+  Mix_Music* Load(std::vector<std::uint8_t> bytes);
   std::int64_t PlayedMs() const;
   bool AtEnd() const;
 
@@ -62,7 +65,12 @@ class SdlMediaPlayer : public MediaPlayer {
   std::int64_t playedMs_ = 0;       // before the current stretch of playing
   std::int64_t playingSince_ = 0;   // clock time the current stretch began
   std::string fileName_;
-  Mix_Music* music_ = nullptr;
+  Mix_Music* music_ = nullptr;  // the open track, owned by loaded_
+  struct Loaded {
+    std::vector<std::uint8_t> bytes;
+    Mix_Music* music = nullptr;
+  };
+  std::map<std::string, Loaded> loaded_;  // by file name
   MediaMode mode_ = MediaMode::kNotReady;
   bool started_ = false;  // the mixer holds the track (playing or paused at a position)
   bool notify_ = false;

@@ -171,6 +171,30 @@ TEST(SdlAudio, TrackReplayedFromItsNotifyLoopsWithoutGap) {
     EXPECT_GT(loop.Peak(first + w * window, first + (w + 1) * window), 200) << "quiet at " << 50 * w << " ms";
 }
 
+TEST(SdlAudio, ReopeningATrackReadsTheFileAsItIsNow) {
+  const auto file = ScratchFolder("audio") / "reopened.mid";
+  auto write = [&](const void* bytes, std::size_t size) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc).write(static_cast<const char*>(bytes),
+                                                                    static_cast<std::streamsize>(size));
+  };
+  auto p = StartHeadless("dummy");
+  ASSERT_NE(p, nullptr);
+  ASSERT_TRUE(p->musicAudible());
+  MediaPlayer& mp1 = *p->mp1;
+  mp1.SetFileName(file.string());
+  write(kShortTune, sizeof kShortTune);
+  EXPECT_TRUE(mp1.Open());
+  EXPECT_TRUE(mp1.Open()) << "the same file again";
+  const char garbage[] = "not a MIDI file at all";
+  write(garbage, sizeof garbage);
+  EXPECT_FALSE(mp1.Open()) << "the changed file is read again";
+  EXPECT_EQ(mp1.Mode(), MediaMode::kNotReady);
+  write(kShortTune, sizeof kShortTune);
+  EXPECT_TRUE(mp1.Open());
+  mp1.Play();
+  EXPECT_EQ(mp1.Mode(), MediaMode::kPlaying);
+}
+
 TEST(SdlAudio, WithoutDeviceOrSoundfontTheGameRunsSilentWithTheSameModes) {
   const auto file = ScratchFolder("audio") / "silent.mid";
   std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(kShortTune), sizeof kShortTune);

@@ -100,6 +100,9 @@ void BM_FramePeriod(benchmark::State& state) {
   state.counters["target_ms"] = target;
   state.counters["off_pct"] = 100.0 * (median - target) / target;
   state.counters["p95_ms"] = periods[periods.size() * 95 / 100];
+  double sum = 0;
+  for (double period : periods) sum += period;
+  state.counters["mean_ms"] = sum / static_cast<double>(periods.size());
 }
 BENCHMARK(BM_FramePeriod)->Arg(1)->Arg(2)->Arg(3)->Iterations(1)->Unit(benchmark::kMillisecond);
 

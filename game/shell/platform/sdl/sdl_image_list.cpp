@@ -20,6 +20,11 @@ struct LoadedPicture {
 };
 
 bool ReadPicture(const std::filesystem::path& file, LoadedPicture& out, std::string& error) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) {
+    error = file.string() + ": file not found";
+    return false;
+  }
   SDL_Surface* surface = IMG_Load(file.c_str());
   if (surface == nullptr) {
     error = file.string() + ": " + IMG_GetError();

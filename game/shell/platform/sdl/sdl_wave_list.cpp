@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "game/shell/platform/pcm_conversion.h"
+
 namespace quarrion::platform {
 
 int MixerVolume(int hundredthsDb) {
@@ -25,11 +27,38 @@ SdlWaveList::~SdlWaveList() {
   }
 }
 
+// Our effects converted by our own code where the mixer's format allows, else by SDL_mixer.
+Mix_Chunk* SdlWaveList::LoadChunk(const std::filesystem::path& file, int item) {
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&rate, &format, &channels);
+  SDL_AudioSpec spec;
+  Uint8* data = nullptr;
+  Uint32 length = 0;
+  if (format == AUDIO_S16SYS && channels == 2 && SDL_LoadWAV(file.c_str(), &spec, &data, &length) != nullptr) {
+    const int bits = spec.format == AUDIO_U8 ? 8 : spec.format == AUDIO_S16LSB ? 16 : 0;
+    auto pcm = ToStereo16({data, length}, {spec.freq, spec.channels, bits}, rate);
+    SDL_FreeWAV(data);
+    if (pcm) {
+      auto& kept = pcm_[static_cast<std::size_t>(item)];
+      kept = std::move(*pcm);
+      // The chunk plays from our buffer, which lives as long as the list.
+      return Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(kept.data()), static_cast<Uint32>(kept.size() * 2));
+    }
+  }
+  return Mix_LoadWAV(file.c_str());
+}
+
 bool SdlWaveList::Load(const std::filesystem::path& gameDir, std::string& error) {
   Mix_AllocateChannels(kWaveCount);
   for (int i = 0; i < kWaveCount; ++i) {
     const auto file = SoundFile(gameDir, i);
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+      error = file.string() + ": file not found";
+      return false;
+    }
+    Mix_Chunk* chunk = LoadChunk(file, i);
     if (chunk == nullptr) {
       error = file.string() + ": " + Mix_GetError();
       return false;

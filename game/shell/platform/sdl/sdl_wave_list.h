@@ -3,6 +3,8 @@
 #include <SDL_mixer.h>
 
 #include <array>
+#include <cstdint>
+#include <vector>
 #include <filesystem>
 #include <string>
 
@@ -37,8 +39,10 @@ class SdlWaveList : public WaveList {
 
  private:
   static bool Valid(int item) { return item >= 0 && item < kWaveCount; }
+  Mix_Chunk* LoadChunk(const std::filesystem::path& file, int item);
 
   std::array<Mix_Chunk*, kWaveCount> chunks_{};
+  std::array<std::vector<std::int16_t>, kWaveCount> pcm_;  // the samples of chunks made from them
   std::array<bool, kWaveCount> looped_{};
   std::array<int, kWaveCount> volume_{};
 };

@@ -1,22 +1,11 @@
 #include "editor/document/editor_places.h"
 
-#include <cstdlib>
+#include "common/user_data_folder.h"
 
 namespace quarrion {
-namespace {
-
-std::filesystem::path DataHome() {
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg != nullptr && *xdg == '/') return xdg;  // a relative value is to be ignored
-  const char* home = std::getenv("HOME");
-  if (home != nullptr && *home != '\0') return std::filesystem::path(home) / ".local" / "share";
-  return std::filesystem::temp_directory_path();
-}
-
-}  // namespace
 
 EditorPlaces PlacesFor(const std::filesystem::path& editorFolder) {
-  return {editorFolder, DataHome() / "quarrion"};
+  return {editorFolder, UserDataFolder()};
 }
 
 }  // namespace quarrion

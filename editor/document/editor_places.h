@@ -11,7 +11,7 @@ inline constexpr const char* kTestFileName = "~.lv1";
 // when that folder cannot be written (an installed copy), into dataFolder instead.
 struct EditorPlaces {
   std::filesystem::path editorFolder;  // the folder of the editor program
-  std::filesystem::path dataFolder;    // $XDG_DATA_HOME/quarrion, else ~/.local/share/quarrion
+  std::filesystem::path dataFolder;    // the user's data folder (UserDataFolder()); may be empty
 };
 
 // The places for an editor whose program lies in editorFolder, the data folder from the

@@ -23,18 +23,6 @@ std::filesystem::path WithDefaultExtension(std::filesystem::path path,
   return path;
 }
 
-// A data file loaded and decoded, and the number of lines its kind must have; any failure to read
-// it is reported as the editor always has, "File not found".
-enum class LoadProblem { None, Unreadable, WrongLineCount };
-
-LoadProblem LoadLines(const std::filesystem::path& path, std::size_t lineCount, LineList& lines) {
-  Expected<LineList> loaded = LoadDecoded(path);
-  if (!loaded) return LoadProblem::Unreadable;
-  if (loaded->size() != lineCount) return LoadProblem::WrongLineCount;
-  lines = std::move(*loaded);
-  return LoadProblem::None;
-}
-
 }  // namespace
 
 FileCommands::FileCommands(LevelDocument& document, Dialogs& dialogs, SystemShell& shell,
@@ -43,16 +31,20 @@ FileCommands::FileCommands(LevelDocument& document, Dialogs& dialogs, SystemShel
 
 void FileCommands::ShowError(std::string_view text) { dialogs_.ShowMessage(ErrorMessage(text)); }
 
-bool FileCommands::ReadChosenFile(const FileDialogSettings& settings, std::size_t lineCount,
-                                  LineList& lines, std::filesystem::path& path) {
-  const std::optional<std::filesystem::path> chosen = dialogs_.ChooseFileToOpen(settings);
-  if (!chosen) return false;
-  switch (LoadLines(*chosen, lineCount, lines)) {
-    case LoadProblem::Unreadable: ShowError(kFileNotFoundText); return false;
-    case LoadProblem::WrongLineCount: ShowError(kNotSupportFormatText); return false;
-    case LoadProblem::None: break;
+// Any failure to read or decode a file is reported as "File not found", whatever the cause; a
+// decoded file of the wrong length as "Not support format!".
+bool FileCommands::ReadFile(const std::filesystem::path& path, std::size_t lineCount,
+                            LineList& lines) {
+  Expected<LineList> loaded = LoadDecoded(path);
+  if (!loaded) {
+    ShowError(kFileNotFoundText);
+    return false;
   }
-  path = *chosen;
+  if (loaded->size() != lineCount) {
+    ShowError(kNotSupportFormatText);
+    return false;
+  }
+  lines = std::move(*loaded);
   return true;
 }
 
@@ -63,9 +55,14 @@ void FileCommands::NewLevels() {
 }
 
 void FileCommands::LoadLevels() {
+  if (const std::optional<std::filesystem::path> chosen = dialogs_.ChooseFileToOpen(kOpenSet)) {
+    LoadLevelsFrom(*chosen);
+  }
+}
+
+void FileCommands::LoadLevelsFrom(const std::filesystem::path& path) {
   LineList lines;
-  std::filesystem::path path;
-  if (!ReadChosenFile(kOpenSet, kLevelSetLines, lines, path)) return;
+  if (!ReadFile(path, kLevelSetLines, lines)) return;
   // Read into a set of its own: a number that is not decimal stops the read, and the document
   // must not keep half a file.
   LevelSet loaded;
@@ -78,11 +75,12 @@ void FileCommands::LoadLevels() {
 }
 
 void FileCommands::LoadAndInsertLevel() {
+  const std::optional<std::filesystem::path> path = dialogs_.ChooseFileToOpen(kOpenSingle);
+  if (!path) return;
   LineList lines;
-  std::filesystem::path path;
-  if (!ReadChosenFile(kOpenSingle, kLevelBlockLines, lines, path)) return;
+  if (!ReadFile(*path, kLevelBlockLines, lines)) return;
   LevelRecord loaded;
-  if (std::optional<Error> error = ReadLevelBlock(lines, 0, loaded, path.string())) {
+  if (std::optional<Error> error = ReadLevelBlock(lines, 0, loaded, path->string())) {
     return ShowError(error->message);
   }
   document_.TakeUndoSnapshot();

@@ -18,6 +18,7 @@ class FileCommands {
 
   void NewLevels();           // asks first; OK resets the document and the set texts
   void LoadLevels();          // "full levels|*.lvl", exactly 440 lines
+  void LoadLevelsFrom(const std::filesystem::path& path);  // the same without the dialog
   void SaveLevels();          // to the document path; nothing while "Save levels" is disabled
   void SaveLevelsAs();        // checks all 20 levels first
   void LoadAndInsertLevel();  // "single level|*.lv1", exactly 22 lines, into the current level
@@ -27,8 +28,7 @@ class FileCommands {
   const EditorPlaces& places() const { return places_; }
 
  private:
-  bool ReadChosenFile(const FileDialogSettings& settings, std::size_t lineCount, LineList& lines,
-                      std::filesystem::path& path);
+  bool ReadFile(const std::filesystem::path& path, std::size_t lineCount, LineList& lines);
   bool WriteSet(const std::filesystem::path& path);
   void ShowError(std::string_view text);
 

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "common/level_file.h"
+#include "common/user_data_folder.h"
 #include "editor/document/file_commands.h"
 #include "editor/document/messages.h"
 #include "editor/document/verification.h"
@@ -18,7 +19,7 @@ struct TestFile {
 // Beside the game, named relative to the folder the game starts in; an editor folder that cannot
 // be written (an installed copy) sends the file to the data folder, named by its full path.
 TestFile TestFileFor(const EditorPlaces& places) {
-  if (::access(places.editorFolder.c_str(), W_OK) == 0) {
+  if (FolderIsWritable(places.editorFolder) || places.dataFolder.empty()) {
     return {places.editorFolder / kTestFileName, kTestFileName};
   }
   std::error_code ignored;  // a folder that cannot be made shows up as the save's error

@@ -112,9 +112,11 @@ TEST(EditingCommands, PasteBeforeAnyCopyPlacesOneHole) {
 }
 
 TEST(EditingCommands, PasteIsClippedToTheInnerArea) {
+  // A different element, none of them sand, on each cell of the block.
+  const auto marker = [](int x, int y) { return static_cast<Element>(3 + (x - 5) * 2 + (y - 2)); };
   LevelDocument document;
   for (int x = 5; x <= 7; ++x) {
-    for (int y = 2; y <= 3; ++y) document.InsertElement({x, y}, kElements[x * 2 + y].code);
+    for (int y = 2; y <= 3; ++y) document.InsertElement({x, y}, marker(x, y));
   }
   document.CopySelected({7, 3, 5, 2});  // dragged from the bottom right: normalised
   EXPECT_EQ(document.clipboard().rect, (CellRect{5, 2, 7, 3}));
@@ -122,10 +124,10 @@ TEST(EditingCommands, PasteIsClippedToTheInnerArea) {
 
   document.Paste({37, 17});
   LevelRecord expected = NewLevel(1);
-  expected.at(37, 17) = kElements[5 * 2 + 2].code;
-  expected.at(38, 17) = kElements[6 * 2 + 2].code;
-  expected.at(37, 18) = kElements[5 * 2 + 3].code;
-  expected.at(38, 18) = kElements[6 * 2 + 3].code;
+  expected.at(37, 17) = marker(5, 2);
+  expected.at(38, 17) = marker(6, 2);
+  expected.at(37, 18) = marker(5, 3);
+  expected.at(38, 18) = marker(6, 3);
   EXPECT_EQ(document.currentRecord(), expected);
 }
 

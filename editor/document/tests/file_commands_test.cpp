@@ -225,7 +225,7 @@ TEST_F(FileCommandsTest, SavingASetChecksEveryLevelFirst) {
 
   // A loaded set with a broken level 9: Save stops at it and keeps the file as it was.
   const fs::path path = WriteSample("set.lvl");
-  Load(path);
+  commands_->LoadLevelsFrom(path);  // as a set named on the command line
   const std::string old = *ReadWholeFile(path);
   document_.SwitchToLevel(9);
   document_.InsertElement({9, 2}, Element::Sand);

@@ -105,7 +105,10 @@ void LevelDocument::BindToFile(const std::filesystem::path& path) {
   // The name is the file name less its last four characters, whatever the extension.
   const std::string file = path.filename().string();
   name_ = file.size() > 4 ? file.substr(0, file.size() - 4) : std::string();
-  path_ = path;
+  // Absolute, so that a later Save writes the same file wherever the working folder has moved.
+  std::error_code ec;
+  path_ = std::filesystem::absolute(path, ec);
+  if (ec) path_ = path;
   saveEnabled_ = true;
   if (listener_) listener_->TitleChanged();
 }

@@ -54,6 +54,7 @@ void LevelDocument::FillSelection(CellRect selection, Element element) {
 }
 
 void LevelDocument::RandomStones(CellRect selection, int oneIn) {
+  if (oneIn < 1) return;
   TakeUndoSnapshot();
   random_->SeedFromClock();
   const CellRect rect = selection.WithinLevel();

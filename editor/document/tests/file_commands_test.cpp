@@ -78,6 +78,22 @@ Observed Observe(LevelDocument& document) {
   return seen;
 }
 
+TEST(DocumentName, IsTheFileNameLessItsLastFourCharacters) {
+  struct Case {
+    const char* path;
+    const char* name;
+  };
+  const Case cases[] = {{"/sets/caves.lvl", "caves"}, {"/sets/caves.level", "caves.l"},
+                        {"/sets/my set.lv1", "my set"}, {"/sets/abcd", ""}, {"/sets/ab", ""}};
+  for (const Case& c : cases) {
+    LevelDocument document;
+    document.BindToFile(c.path);
+    EXPECT_EQ(document.Caption(), std::string("Editor for Quarrion - ") + c.name) << c.path;
+    EXPECT_EQ(document.documentPath(), c.path);
+    EXPECT_TRUE(document.saveEnabled());
+  }
+}
+
 TEST_F(FileCommandsTest, ReadingFailuresLeaveTheDocumentAsItWas) {
   LineList withDemos = WriteLevelSet(SampleSet());
   withDemos.insert(withDemos.end(), 20, std::string(50, static_cast<char>(129)));

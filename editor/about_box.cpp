@@ -55,7 +55,10 @@ void AboutBox::paintEvent(QPaintEvent* event) {
 
 bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
   if (watched == link_) {
-    if (event->type() == QEvent::MouseMove) SetLinkColour(Qt::red);
+    if (event->type() == QEvent::MouseMove) {
+      SetLinkColour(Qt::red);
+      return true;  // the box beneath would turn it black again
+    }
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
       shell_.OpenAddress(settings_.address.toStdString());

@@ -174,8 +174,15 @@ void EditorWindow::ShowAbout() {
 // Typing into a field must never paint or run a command: the handler is off while any of the
 // three text fields or the four number fields has the focus.
 bool EditorWindow::KeyHandlerIsOff() const {
-  const QWidget* focus = QApplication::focusWidget();
-  return focus && (qobject_cast<const QLineEdit*>(focus) || qobject_cast<const QAbstractSpinBox*>(focus));
+  const QWidget* focus = KeyTarget();
+  return qobject_cast<const QLineEdit*>(focus) || qobject_cast<const QAbstractSpinBox*>(focus);
+}
+
+// The control of this window that keys go to: the one with the focus, else the window.
+QWidget* EditorWindow::KeyTarget() const {
+  QWidget* focus = QApplication::focusWidget();
+  if (!focus || focus->window() != this) focus = focusWidget();
+  return focus ? focus : const_cast<EditorWindow*>(this);
 }
 
 bool EditorWindow::HandleKey(QKeyEvent* event) {
@@ -192,8 +199,7 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     // The application passes a key on to the parents of a control that ignores it; the handler
     // runs once, for the control that has the focus (or the window itself when none has).
-    const QWidget* focus = QApplication::focusWidget();
-    if (watched == (focus ? focus : this)) return HandleKey(static_cast<QKeyEvent*>(event));
+    if (watched == KeyTarget()) return HandleKey(static_cast<QKeyEvent*>(event));
   } else if (event->type() == QEvent::MouseMove && widget != grid_ && !grid_->isAncestorOf(widget)) {
     status_->ClearMousePosition();
   }

@@ -65,6 +65,7 @@ class EditorWindow : public QMainWindow, private DocumentListener {
   void BuildPopUp();
   void BuildRegions();
   void Wire();
+  QWidget* KeyTarget() const;
   bool KeyHandlerIsOff() const;
   bool HandleKey(QKeyEvent* event);
   void ShowAbout();

@@ -44,7 +44,10 @@ GridView::GridView(const CellPictures& pictures, CellSource cells, QWidget* pare
   UpdateScrollRanges();
 }
 
-QRect GridView::selection() const { return QRect(current_, selectionEnd_).normalized(); }
+QRect GridView::selection() const {
+  return QRect(QPoint(std::min(current_.x(), selectionEnd_.x()), std::min(current_.y(), selectionEnd_.y())),
+               QPoint(std::max(current_.x(), selectionEnd_.x()), std::max(current_.y(), selectionEnd_.y())));
+}
 
 void GridView::SetCurrentCell(QPoint cell) {
   cell = ClampToGrid(cell);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "common/user_data_folder.h"
 #include "editor/command_line.h"
 #include "editor/editor_window.h"
 #include "editor/qt_dialogs.h"
@@ -27,6 +28,19 @@ int AnswerCommandLine(const CommandLine& line) {
   return -1;
 }
 
+// The file dialogs open where a saved set can be played: the game's levels folder beside the
+// programs, or the user's own levels folder when the programs' folder cannot be written.
+QString DialogStartFolder(const std::filesystem::path& editorFolder) {
+  std::filesystem::path folder = editorFolder / "levels";
+  if (!FolderIsWritable(editorFolder)) {
+    folder = UserLevelsFolder();
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+  }
+  return std::filesystem::is_directory(folder) ? QString::fromStdString(folder.string())
+                                               : QString::fromStdString(editorFolder.string());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -43,7 +57,7 @@ int main(int argc, char** argv) {
   const EditorPlaces places = PlacesFor(folder.toStdString());
 
   QtSystemShell shell;
-  QtDialogs dialogs;
+  QtDialogs dialogs(DialogStartFolder(places.editorFolder));
   EditorWindow window(dialogs, shell, places, QDir(folder).filePath(QStringLiteral("editor")));
   dialogs.SetParent(&window);
   window.show();
@@ -51,6 +65,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Quarredit: missing element pictures, drawn as flat colours: %s\n",
                  qPrintable(window.pictures().missing().join(QStringLiteral(", "))));
   }
-  // LOADFROM if (levelSet) window.files().LoadLevelsFrom(*levelSet);
+  if (levelSet) window.files().LoadLevelsFrom(*levelSet);
   return app.exec();
 }

@@ -17,6 +17,7 @@ class NumberBox : public QSpinBox {
   NumberBox(NumberField field, QWidget* parent);
 
   NumberField field() const { return field_; }
+  QLineEdit* editor() const { return lineEdit(); }
   // The value the text stands for now, even while the box still has the focus.
   int YieldedValue() const;
 

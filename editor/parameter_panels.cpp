@@ -45,8 +45,12 @@ LevelParametersPanel::LevelParametersPanel(QWidget* parent) : QFrame(parent) {
     }
     auto* box = new NumberBox(slot.field, this);
     box->setGeometry(slot.box);
-    connect(box, &QSpinBox::textChanged, this,
+    // Typed text reaches the document at once, even a number out of range that the box shows
+    // until it loses the focus; steps and corrections come as new values.
+    connect(box->editor(), &QLineEdit::textEdited, this,
             [this, box](const QString& text) { emit numberEdited(box->field(), text); });
+    connect(box, &QSpinBox::valueChanged, this,
+            [this, box](int value) { emit numberEdited(box->field(), QString::number(value)); });
     numbers_[static_cast<std::size_t>(slot.field)] = box;
   }
 }

@@ -3,7 +3,9 @@
 #include <QGuiApplication>
 #include <QTest>
 
+#include "common/level_file.h"
 #include "editor/level_selector.h"
+#include "editor/palette_bar.h"
 #include "editor/parameter_panels.h"
 #include "editor/status_line.h"
 #include "editor/tests/window_fixture.h"
@@ -89,6 +91,46 @@ class FieldsTest : public QObject {
     ClickLevel(f, 3);
     QCOMPARE(name->text(), QString("Crystal maze"));
     QCOMPARE(f.document().level(3).name, std::string("Crystal maze"));
+  }
+
+  void loadingASetShowsTheLoadedCurrentLevelAndTexts() {
+    WindowFixture f("load-set");
+    LevelSet set = NewLevelSet();
+    set.levels[11].name = "Twelve";
+    set.levels[11].time = 150;
+    set.levels[11].at(9, 9) = Element::Lava;
+    set.description = "Twelve lava caves";
+    const std::filesystem::path file = f.folder / "lava.lvl";
+    QVERIFY(!SaveLevelSetFile(file, set));
+    ClickLevel(f, 12);
+    f.dialogs.files.push_back(file);
+    f.Key(Qt::Key_F3, Qt::ControlModifier);
+    QCOMPARE(f.document().currentLevel(), 12);
+    QCOMPARE(f.window->levelParameters()->nameField()->text(), QString("Twelve"));
+    QCOMPARE(f.window->levelParameters()->numberBox(NumberField::Time)->value(), 150);
+    QCOMPARE(f.window->setParameters()->descriptionField()->text(), QString("Twelve lava caves").leftJustified(30));
+    QCOMPARE(f.window->windowTitle(), QString("Editor for Quarrion - lava"));
+    QVERIFY(f.window->action("Savelevels1")->isEnabled());
+    QCOMPARE(f.Cell(9, 9), Element::Lava);
+    QCOMPARE(f.window->grid()->viewport()->grab().toImage().copy(f.grid().CellRect({9, 9})),
+             f.window->pictures().Of(Element::Lava).toImage().convertToFormat(QImage::Format_RGB32));
+  }
+
+  void newLevelsShowsLevelOneWithTheHoleSelected() {
+    WindowFixture f;
+    ClickLevel(f, 7);
+    f.window->palette()->ButtonOf(Element::Lava)->click();
+    Retype(f, f.window->setParameters()->authorField(), "Someone");
+    f.dialogs.answers.push_back(MessageAnswer::Ok);
+    f.window->action("Newlevels1")->trigger();
+    QCOMPARE(f.window->statusLine()->level(), QString("1"));
+    QCOMPARE(f.window->statusLine()->element(), QString("hole"));
+    QVERIFY(f.window->palette()->ButtonOf(Element::Hole)->isChecked());
+    QCOMPARE(f.window->levelSelector()->ButtonOf(1)->palette().color(QPalette::ButtonText), QColor(Qt::white));
+    QCOMPARE(f.window->levelSelector()->ButtonOf(7)->palette().color(QPalette::ButtonText), QColor(Qt::red));
+    QCOMPARE(f.window->levelParameters()->nameField()->text(), QString("NONAME1"));
+    QCOMPARE(f.window->setParameters()->authorField()->text(), QString("Created this levels by ..."));
+    QCOMPARE(f.window->windowTitle(), QString("Editor for Quarrion - Untitled"));
   }
 
   void textFieldsTakeOnlyWhatTheFilesCanStore() {

@@ -26,36 +26,39 @@ class KeysTest : public QObject {
   void placeKeysPutTheirElementInTheCurrentCell_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-    QTest::addColumn<Element>("expected");  // the cell starts as a wall
+    QTest::addColumn<Element>("expected");  // what the cell holds after the key
+    QTest::addColumn<Element>("start");
     const Qt::KeyboardModifiers none = Qt::NoModifier;
-    QTest::newRow("H") << int(Qt::Key_H) << none << Element::Hole;
-    QTest::newRow("S") << int(Qt::Key_S) << none << Element::Sand;
-    QTest::newRow("G") << int(Qt::Key_G) << none << Element::Granite;
-    QTest::newRow("L") << int(Qt::Key_L) << none << Element::Lava;
-    QTest::newRow("8") << int(Qt::Key_8) << none << Element::Stone;
-    QTest::newRow("D") << int(Qt::Key_D) << none << Element::Diamond;
-    QTest::newRow("P") << int(Qt::Key_P) << none << Element::HeapOfDiamond;
-    QTest::newRow("O") << int(Qt::Key_O) << none << Element::HeapOfHole;
-    QTest::newRow("M") << int(Qt::Key_M) << none << Element::MagicWall;
-    QTest::newRow("E") << int(Qt::Key_E) << none << Element::Exit;
-    QTest::newRow("B") << int(Qt::Key_B) << none << Element::Tobbin;
-    QTest::newRow("Enter places the palette's stone") << int(Qt::Key_Return) << none << Element::Stone;
-    QTest::newRow("Shift+H") << int(Qt::Key_H) << Qt::KeyboardModifiers(Qt::ShiftModifier) << Element::Wall;
-    QTest::newRow("Alt+S") << int(Qt::Key_S) << Qt::KeyboardModifiers(Qt::AltModifier) << Element::Wall;
-    QTest::newRow("Ctrl+Alt+H") << int(Qt::Key_H) << (Qt::ControlModifier | Qt::AltModifier) << Element::Wall;
-    QTest::newRow("keypad 8") << int(Qt::Key_8) << Qt::KeyboardModifiers(Qt::KeypadModifier) << Element::Wall;
+    QTest::newRow("H") << int(Qt::Key_H) << none << Element::Hole << Element::Wall;
+    QTest::newRow("S") << int(Qt::Key_S) << none << Element::Sand << Element::Wall;
+    QTest::newRow("G") << int(Qt::Key_G) << none << Element::Granite << Element::Wall;
+    QTest::newRow("L") << int(Qt::Key_L) << none << Element::Lava << Element::Wall;
+    QTest::newRow("W") << int(Qt::Key_W) << none << Element::Wall << Element::Lava;
+    QTest::newRow("8") << int(Qt::Key_8) << none << Element::Stone << Element::Wall;
+    QTest::newRow("D") << int(Qt::Key_D) << none << Element::Diamond << Element::Wall;
+    QTest::newRow("P") << int(Qt::Key_P) << none << Element::HeapOfDiamond << Element::Wall;
+    QTest::newRow("O") << int(Qt::Key_O) << none << Element::HeapOfHole << Element::Wall;
+    QTest::newRow("M") << int(Qt::Key_M) << none << Element::MagicWall << Element::Wall;
+    QTest::newRow("E") << int(Qt::Key_E) << none << Element::Exit << Element::Wall;
+    QTest::newRow("B") << int(Qt::Key_B) << none << Element::Tobbin << Element::Wall;
+    QTest::newRow("Enter places the palette's stone") << int(Qt::Key_Return) << none << Element::Stone << Element::Wall;
+    QTest::newRow("Shift+H") << int(Qt::Key_H) << Qt::KeyboardModifiers(Qt::ShiftModifier) << Element::Wall << Element::Wall;
+    QTest::newRow("Alt+S") << int(Qt::Key_S) << Qt::KeyboardModifiers(Qt::AltModifier) << Element::Wall << Element::Wall;
+    QTest::newRow("Ctrl+Alt+H") << int(Qt::Key_H) << (Qt::ControlModifier | Qt::AltModifier) << Element::Wall << Element::Wall;
+    QTest::newRow("keypad 8") << int(Qt::Key_8) << Qt::KeyboardModifiers(Qt::KeypadModifier) << Element::Wall << Element::Wall;
   }
   void placeKeysPutTheirElementInTheCurrentCell() {
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(Element, expected);
+    QFETCH(Element, start);
     WindowFixture f;
     f.window->palette()->ButtonOf(Element::Stone)->click();
-    f.document().InsertElement({kInner.x(), kInner.y()}, Element::Wall);
+    f.document().InsertElement({kInner.x(), kInner.y()}, start);
     f.grid().SetCurrentCell(kInner);
     f.Key(key, modifiers);
     QCOMPARE(f.Cell(kInner.x(), kInner.y()), expected);
-    QCOMPARE(f.document().hasUndoSnapshot(), expected != Element::Wall);
+    QCOMPARE(f.document().hasUndoSnapshot(), expected != start);
   }
 
   void placeKeysLeaveTheBorderAlone() {

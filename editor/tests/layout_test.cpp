@@ -2,6 +2,7 @@
 // buttons, labels, fields and menus.
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
@@ -43,6 +44,8 @@ class LayoutTest : public QObject {
     QCOMPARE(f.window->minimumSize(), f.window->maximumSize());
     QVERIFY(!f.window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     QCOMPARE(f.window->windowTitle(), QString("Editor for Quarrion - Untitled"));
+    const QPoint offCentre = f.window->geometry().center() - f.window->screen()->availableGeometry().center();
+    QVERIFY(offCentre.manhattanLength() <= 8);  // centred but for the window frame's margins
   }
 
   void regionsLieWhereTheAuthorExpectsThem() {

@@ -12,6 +12,7 @@ constexpr const char* kCaption = "Quarrion";
 constexpr const char* kScoresFile = "scores.scs";
 constexpr const char* kKeyFile = "keys.txt";
 constexpr std::size_t kSingleLevelLines = 22;
+constexpr int kFrozenPlayPollMs = 10;
 
 }  // namespace
 
@@ -114,9 +115,15 @@ bool GameWindow::PlayRuns() const {
          (state.TestRun == kTestRunOn && state.ScreenMode != kScreenMenus);
 }
 
-// Idle work is unfinished only while play runs; the menus wait for their timers.
+// Idle work is unfinished only while play runs; the menus wait for their timers. A surface that
+// cannot be drawn (a minimised window) freezes play: the loop then looks again every few
+// milliseconds instead of spinning.
 bool GameWindow::ApplicationEvents1Idle() {
   if (closed_ || !PlayRuns()) return false;
+  if (!platform_.dxDraw.CanDraw()) {
+    platform_.clock.Sleep(kFrozenPlayPollMs);
+    return true;
+  }
   play_.RunFrame();
   if (loadFailure_) LeavePlayAfterLoadFailure();
   return true;

@@ -197,6 +197,16 @@ TEST_F(GameWindowTest, ATestRunPlaysTheLevelAndSavesMusicOnWhenItEnds) {
   RunFor(500);
   EXPECT_GT(window.world().state().StepIndex, step);  // frames run from the idle event
 
+  fake().dxDraw.canDraw = false;  // minimised: play freezes, and the loop does not spin
+  const int frozenStep = window.world().state().StepIndex;
+  const int flips = fake().dxDraw.flips;
+  fake().clock.sleeps = 0;
+  RunFor(500);
+  EXPECT_EQ(window.world().state().StepIndex, frozenStep);
+  EXPECT_EQ(fake().dxDraw.flips, flips);
+  EXPECT_LE(fake().clock.sleeps, 500 / 10 + 1);
+  fake().dxDraw.canDraw = true;
+
   fake().window.TapKey(vk::kEscape, 30);  // ends the test run: the program closes
   EXPECT_EQ(RunFor(1000), 0);
   EXPECT_TRUE(fake().window.closed);

@@ -43,8 +43,8 @@ class Window {
   virtual void Quit(int exitCode) = 0;
 
   // For blocking screens: take in what the system has and deliver the key events now (to the
-  // input, then KeyDown/KeyUp), so the polled input stays fresh; other events stay queued for
-  // the loop. Returns false once the user asked to close the window, so the screen can end
+  // input, then KeyDown/KeyUp), so the polled input stays fresh, and the music's notify, so a
+  // track loops through a long screen; other events stay queued for the loop. Returns false once the user asked to close the window, so the screen can end
   // early and let the loop run the close.
   virtual bool PumpEvents() = 0;
   virtual bool CloseRequested() const = 0;

@@ -34,6 +34,7 @@ bool FakeWindow::PumpEvents() {
       Dispatch(event);
   }
   queue_ = std::move(rest);
+  if (handler_ != nullptr) mp1_.DeliverNotify();
   return !closeRequested_;
 }
 

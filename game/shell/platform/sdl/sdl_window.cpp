@@ -66,6 +66,8 @@ bool SdlWindow::PumpEvents() {
   int count = 0;
   while ((count = SDL_PeepEvents(events, 64, SDL_GETEVENT, SDL_KEYDOWN, SDL_CONTROLLERSENSORUPDATE)) > 0)
     for (int i = 0; i < count; ++i) Dispatch(events[i]);
+  // The music goes on looping through long blocking screens (the credits) too.
+  if (mp1_ != nullptr && handler_ != nullptr) mp1_->DeliverNotify();
   if (SDL_HasEvent(SDL_QUIT)) closeRequested_ = true;
   return !closeRequested_;
 }

@@ -129,6 +129,28 @@ TEST(EventLoop, BlockingScreenGetsKeysWhenItPumpsAndLeavesTheCloseToTheLoop) {
   EXPECT_EQ(handler.log, (std::vector<std::string>{"down 27", "wipe ends", "closing"}));
 }
 
+TEST(EventLoop, MusicKeepsLoopingThroughABlockingScreen) {
+  FakePlatform fake;
+  Recorder handler(fake.clock);
+  int notified = 0;
+  fake.mp1.SetOnNotify([&] { ++notified; });
+  fake.mp1.Open();
+  fake.mp1.Play();
+  fake.mp1.SetNotify(true);
+  Timer credits(10);
+  credits.SetOnTimer([&] {
+    credits.SetEnabled(false);
+    fake.mp1.FinishTrack();
+    fake.window.PumpEvents();
+    EXPECT_EQ(notified, 1) << "delivered inside the screen";
+    fake.window.Quit(0);
+  });
+  fake.window.AddTimer(credits);
+  credits.SetEnabled(true);
+  fake.window.Run(handler);
+  EXPECT_EQ(notified, 1);
+}
+
 TEST(EventLoop, MusicNotifyIsRaisedFromTheLoopOnlyWhenAsked) {
   for (bool notify : {true, false}) {
     FakePlatform fake;

@@ -25,6 +25,7 @@ from quarrion_session import SKIP, Failure, Session, decode_lines, encode_lines 
 EXIT_CLOSED = 28
 HERO_PICTURES = range(63, 75)
 STATUS_DIAMOND = (125, 10, 3)  # the "D" of "DIAMOND:" once the status line has slid in
+STATUS_TIME = (141, 10, 455)  # the "T" of "TIME:" on the bottom line
 
 
 def tunnel_level(line_count=22):
@@ -51,7 +52,7 @@ def settings_lines(session):
 
 def test_run(session):
     """Plays the level: the hero digs to the diamonds and walks the tunnel until the view scrolls;
-    Escape ends the program, which saves music as on."""
+    I hides and shows the status lines; Escape ends the program, which saves music as on."""
     session.wait_for("the play screen", [STATUS_DIAMOND], shot_name="test-run-start")
     session.xdotool("keydown", "Right")
     try:
@@ -68,6 +69,17 @@ def test_run(session):
     diamonds = sprite_font.placed(session, "DIAMOND:002", 10, 3)
     if not session.shows(shot, diamonds):
         raise Failure("the status line does not show two diamonds")
+    # I slides the status lines out and back in.
+    session.key("i")
+    # The top line stops at y = -20, its lowest three rows still showing; the bottom one leaves.
+    session.wait_for("the top status line out", [(STATUS_DIAMOND[0], STATUS_DIAMOND[1], -20)])
+    time.sleep(0.2)
+    shot = session.screenshot()
+    session.save(shot, "test-run-status-hidden")
+    if any(session.shows(shot, [(STATUS_TIME[0], STATUS_TIME[1], y)]) for y in range(455, 480)):
+        raise Failure("the bottom status line did not leave the screen")
+    session.key("i")
+    session.wait_for("the status lines back", [STATUS_TIME, STATUS_DIAMOND])
     session.key("Escape")
     if session.wait_for_exit() != 0:
         raise Failure("the test run did not end cleanly")

@@ -103,7 +103,6 @@ bool GameWindow::SetUpTestRun() {
 
 bool GameWindow::StartUpFailed(const Error& error) {
   platform_.window.ShowError(kCaption, "The game cannot start:\n" + error.message);
-  std::cerr << "Quarrgame: " << error.message << '\n';
   exitCode_ = kStartFailed;
   return false;
 }
@@ -177,7 +176,6 @@ void GameWindow::LeavePlayAfterLoadFailure() {
 
 void GameWindow::ReportError(const std::string& what, const Error& error) {
   platform_.window.ShowError(kCaption, what + ":\n" + error.message);
-  std::cerr << "Quarrgame: " << error.message << '\n';
 }
 
 bool GameWindow::LoadLevel(int level) {

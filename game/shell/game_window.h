@@ -39,7 +39,7 @@ class GameWindow final : public platform::WindowHandler,
   // Runs the window's loop until the game ends; returns the program's exit code.
   int Run();
 
-  // Start-up and shutdown exit codes.
+  // The exit code of a start that could not go on.
   static constexpr int kStartFailed = 1;
 
   // WindowHandler.

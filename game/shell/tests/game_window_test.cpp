@@ -173,9 +173,7 @@ TEST_F(GameWindowTest, StartUpFailuresAreShownAndStopBeforeTheTitle) {
     FreshGameFolder();
     c.damage();
     GameWindow& window = Make();
-    testing::internal::CaptureStderr();
     EXPECT_EQ(window.Run(), GameWindow::kStartFailed);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find(c.named), std::string::npos);
     ASSERT_EQ(fake().window.errors.size(), 1u);
     EXPECT_NE(fake().window.errors[0].find(c.named), std::string::npos) << fake().window.errors[0];
     EXPECT_FALSE(window.timer(1).Enabled());
@@ -317,12 +315,9 @@ TEST_F(GameWindowTest, AGameFromTheMenusThatCannotLoadItsNextLevelGoesBackToTheT
   RunFor(4000);                         // the intro
   ASSERT_EQ(window_->screens().state().ScreenMode, kScreenPlay);
   fake().input.Hold(platform::InputState::kRight);
-  testing::internal::CaptureStderr();
   RunFor(3000);
-  const std::string errors = testing::internal::GetCapturedStderr();
   ASSERT_EQ(fake().window.errors.size(), 1u);
   EXPECT_NE(fake().window.errors[0].find("level 2"), std::string::npos) << fake().window.errors[0];
-  EXPECT_NE(errors.find("level 2"), std::string::npos);
   EXPECT_EQ(window_->screens().state().ScreenMode, kScreenMenus);
   EXPECT_TRUE(window_->timer(1).Enabled());
   EXPECT_FALSE(window_->ApplicationEvents1Idle());  // no play in the menus

@@ -58,7 +58,8 @@ class GameWindow final : public platform::WindowHandler,
   platform::Input& input() override { return platform_.input; }
   platform::Clock& clock() override { return platform_.clock; }
   platform::Timer& timer(int number) override;
-  bool PumpEvents() override { return platform_.window.PumpEvents(); }
+  // False once the window has closed, so that a blocking screen ends at once.
+  bool PumpEvents() override { return platform_.window.PumpEvents() && !closed_; }
   int FullScreen() const override { return settings_.FullScreen; }
   void SetFullScreen(int value) override { settings_.FullScreen = Byte(value); }
   int Sound() const override { return settings_.Sound; }

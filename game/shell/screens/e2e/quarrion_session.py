@@ -84,10 +84,7 @@ class Screenshot:
         return black / total
 
     def save(self, path):
-        with open(path + ".ppm", "wb") as f:
-            f.write(self.ppm)
-        run(["/usr/bin/convert", path + ".ppm", path])
-        os.remove(path + ".ppm")
+        run(["/usr/bin/convert", "ppm:-", "png:" + path], input=self.ppm)
 
 
 class Session:

@@ -55,9 +55,10 @@ def settings_lines(session):
 
 
 def exit_from_title(session, cursor=1):
-    for _ in range(4 - cursor):
+    # Each key waits for its effect: two presses that reach a busy game within one menu tick act once.
+    for item in range(cursor + 1, 5):
         session.key("Down")
-    title(session, 4)
+        title(session, item)
     session.key("Return")
     if session.wait_for_exit() != 0:
         raise Failure("the game ended with an error")
@@ -82,6 +83,18 @@ def play_and_scores(session):
     exit_from_title(session)
 
 
+def prompt_end(shot):
+    """The right end of the red prompt's letters (rows above the blinking "_"), or -1 when not shown."""
+    end = -1
+    for y in range(422, 442):
+        for x in range(639, end, -1):
+            r, g, b = shot.pixel(x, y)
+            if r > 150 and g < 90 and b < 90:
+                end = x
+                break
+    return end
+
+
 # A table that a score of 50 (two diamonds of 25) enters at place 6.
 GAME_OVER_SCORES = [("Plim", str(s)) for s in (100, 90, 80, 70, 60, 40, 30, 20, 10, 5)]
 
@@ -93,7 +106,10 @@ def game_over(session):
     session.key("Return")
     intro_of_level_1(session)
     playing(session)
-    session.key("Right", hold=0.45)  # walks over the two diamonds beside the hero
+    # Walks right until the two diamonds beside the hero are collected.
+    session.xdotool("keydown", "Right")
+    session.wait_for("two diamonds collected", sprite_font.placed(session, "DIAMOND:002", 10, 3))
+    session.xdotool("keyup", "Right")
     for life in range(3):
         session.key("Tab")  # the hero blows himself up
         if life < 2:
@@ -106,11 +122,12 @@ def game_over(session):
         timeout=30, shot_name="game-over")
     session.wait_until("the high-score screen", lambda s: high_scores_shown(s, session), shot_name="name-entry")
     for key in ("shift+t", "o", "b"):
-        session.key(key, after=0.25)
-    time.sleep(0.3)
+        before = prompt_end(session.screenshot())
+        session.key(key, after=0)
+        session.wait_until("the letter of " + key, lambda s: prompt_end(s) > before)
     session.save(session.screenshot(), "name-typed")
-    session.key("Return", after=0.4)
-    session.save(session.screenshot(), "name-stored")
+    session.key("Return", after=0)
+    session.wait_until("the name stored", lambda s: prompt_end(s) < 0, shot_name="name-stored")
     session.key("Escape")
     title(session, 1)
     exit_from_title(session)
@@ -162,9 +179,9 @@ def setup(session):
     wait_for_geometry(session, "640x480")
     session.wait_for("full screen off again", [SETUP_ROWS[5], (113, 440, 350)], shot_name="windowed-again")
     # LEVELS: the second set, then back to the first.
-    for _ in range(4):
+    for row in (4, 3, 2, 1):
         session.key("Up")
-    session.wait_for("LEVELS", [SETUP_ROWS[1]])
+        session.wait_for("setup row %d" % row, [SETUP_ROWS[row]])
     session.key("Return")
     session.wait_for("the second set", set_lines("second"), shot_name="levels-second")
     session.key("Return")
@@ -190,9 +207,9 @@ def wait_for_geometry(session, size, timeout=15):
 
 def credits(session):
     title(session, 1)
-    session.key("Down")
-    session.key("Down")
-    title(session, 3)
+    for item in (2, 3):
+        session.key("Down")
+        title(session, item)
     session.key("Return")
     first = session.wait_for("the credits", [CREDITS_HEADING], shot_name="credits")
     time.sleep(1.5)
@@ -211,9 +228,10 @@ def demo(session):
     title(session, 1)
     session.key("Return")
     session.wait_for("the start-level menu", [SELECT_START_LEVEL])
-    session.key("Right")
-    session.key("Right")
-    session.wait_for("Demo", [START_LEVEL_STRIPS[3]], shot_name="start-level-demo")
+    for item in (2, 3):
+        session.key("Right")
+        session.wait_for("start-level item %d" % item, [START_LEVEL_STRIPS[item]])
+    session.save(session.screenshot(), "start-level-demo")
     session.key("Return")
     intro_of_level_1(session, shot_name="demo-intro")
     playing(session, shot_name="demo-play")
@@ -245,8 +263,9 @@ def exit_writes_files(session):
     for name in MUSIC_FILES:
         if not os.path.exists(session.path(name)):
             raise Failure("no music file " + name + " while the game runs")
+    before = session.screenshot().rgb
     session.key("Up")
-    time.sleep(0.3)
+    session.wait_until("EXIT highlighted", lambda s: s.rgb != before)  # the title is still otherwise
     session.key("Return")
     if session.wait_for_exit() != 0:
         raise Failure("the game ended with an error")

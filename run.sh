@@ -4,6 +4,7 @@
 #   ./run.sh test     the same set-up, then a sanitizer build (build-test/) and every test, headless
 #   ./run.sh editor   build and start the level editor
 #   ./run.sh bench    build (Release) and run the benchmarks
+#   ./run.sh package  build (Release) and make the Debian package; prints its path
 set -euo pipefail
 cd "$(dirname "$0")"
 root=$(pwd)
@@ -16,6 +17,7 @@ packages=(
   qt6-base-dev
   timgm6mb-soundfont fluidsynth fonts-liberation
   xvfb xauth x11-apps imagemagick xdotool openbox
+  desktop-file-utils appstream shared-mime-info dpkg-dev
 )
 
 install_missing() {
@@ -77,8 +79,14 @@ case "$mode" in
     build build -DCMAKE_BUILD_TYPE=Release
     for b in "$root"/build/bench/*_bench; do [ -x "$b" ] && "$b"; done
     ;;
+  package)
+    build build -DCMAKE_BUILD_TYPE=Release
+    rm -rf "$root/build/packages"
+    (cd "$root/build" && cpack -G DEB >/dev/null)
+    ls "$root"/build/packages/*.deb
+    ;;
   *)
-    echo "usage: ./run.sh [test|editor|bench]" >&2
+    echo "usage: ./run.sh [test|editor|bench|package]" >&2
     exit 2
     ;;
 esac

@@ -24,10 +24,21 @@ constexpr std::array kSubcommands{
     Subcommand{"verify", "verify FILE [--seeds N]", RunVerify},
 };
 
+void WriteUsage(std::ostream& out) {
+  out << "usage: quarrlvl SUBCOMMAND ...\n";
+  for (const Subcommand& sub : kSubcommands) out << "  quarrlvl " << sub.usage << "\n";
+}
+
 int Usage(Streams io) {
-  io.err << "usage: quarrlvl SUBCOMMAND ...\n";
-  for (const Subcommand& sub : kSubcommands) io.err << "  quarrlvl " << sub.usage << "\n";
+  WriteUsage(io.err);
   return kExitUsage;
+}
+
+void WriteHelp(std::ostream& out) {
+  out << "quarrlvl: decodes, encodes, checks and plays Quarrion level files.\n";
+  WriteUsage(out);
+  out << "  quarrlvl --help | --version\n"
+         "Exit status: 0 done, 1 a level file failed verify, 2 bad usage or an unreadable file.\n";
 }
 
 }  // namespace
@@ -39,6 +50,14 @@ int Fail(Streams io, const std::string& message) {
 
 int RunQuarrlvl(const Arguments& args, Streams io) {
   if (args.empty()) return Usage(io);
+  if (args[0] == "--help") {
+    WriteHelp(io.out);
+    return 0;
+  }
+  if (args[0] == "--version") {
+    io.out << "quarrlvl " << QUARRION_VERSION << "\n";
+    return 0;
+  }
   for (const Subcommand& sub : kSubcommands) {
     if (args[0] == sub.name) return sub.run(Arguments(args.begin() + 1, args.end()), io);
   }

@@ -178,6 +178,20 @@ std::optional<Error> WriteRgbPng(const std::filesystem::path& path, const Image&
   return Save(path, enc);
 }
 
+std::optional<Error> WriteRgbaPng(const std::filesystem::path& path, int width, int height,
+                                  const std::vector<std::uint8_t>& rgba) {
+  if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width * height * 4)) {
+    return Error{path.string() + ": pixel data does not match the size"};
+  }
+  Encoding enc;
+  enc.width = width;
+  enc.height = height;
+  enc.colourType = PNG_COLOR_TYPE_RGB_ALPHA;
+  enc.rows.assign(rgba.begin(), rgba.end());
+  PointRows(enc, 4);
+  return Save(path, enc);
+}
+
 Expected<Picture> ReadPicturePng(const std::filesystem::path& path) {
   Expected<std::string> bytes = ReadWholeFile(path);
   if (!bytes) return bytes.error();

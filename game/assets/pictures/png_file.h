@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "common/error.h"
 #include "game/assets/pictures/image.h"
@@ -21,5 +23,9 @@ Expected<Picture> ReadPicturePng(const std::filesystem::path& path);
 
 // A plain 24-bit RGB PNG, for pictures meant for people rather than for the game (contact sheets).
 std::optional<Error> WriteRgbPng(const std::filesystem::path& path, const Image& image);
+
+// A 32-bit RGBA PNG (straight alpha, rows of width * 4 bytes), for desktop icons.
+std::optional<Error> WriteRgbaPng(const std::filesystem::path& path, int width, int height,
+                                  const std::vector<std::uint8_t>& rgba);
 
 }  // namespace quarrion::assets

@@ -111,6 +111,7 @@ TEST_F(QuarrlvlFiles, BadUsageAndBadFilesExitTwoWithOneLineNamingTheFile) {
   const Case cases[] = {
       {{}, "usage"},
       {{"frobnicate"}, "unknown subcommand"},
+      {{"--bogus"}, "usage: quarrlvl SUBCOMMAND"},
       {{"decode"}, "usage"},
       {{"decode", Path("missing")}, Path("missing") + ": file not found"},
       {{"decode", dir_.string()}, dir_.string() + ": is a folder"},
@@ -124,6 +125,18 @@ TEST_F(QuarrlvlFiles, BadUsageAndBadFilesExitTwoWithOneLineNamingTheFile) {
     EXPECT_EQ(run.code, kExitUsage) << c.errPart;
     EXPECT_NE(run.err.find(c.errPart), std::string::npos) << run.err;
   }
+}
+
+TEST(QuarrlvlOptions, HelpListsTheSubcommandsAndVersionNamesTheToolOnStdout) {
+  const auto help = RunTool({"--help"});
+  EXPECT_EQ(help.code, 0);
+  EXPECT_TRUE(help.err.empty()) << help.err;
+  for (const char* sub : {"decode", "encode", "info", "simulate", "verify"}) {
+    EXPECT_NE(help.out.find(std::string("quarrlvl ") + sub + " "), std::string::npos) << sub;
+  }
+  const auto version = RunTool({"--version"});
+  EXPECT_EQ(version.code, 0);
+  EXPECT_EQ(version.out, std::string("quarrlvl ") + QUARRION_VERSION + "\n");
 }
 
 }  // namespace

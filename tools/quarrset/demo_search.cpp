@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <ostream>
+#include <queue>
 #include <random>
 #include <unordered_map>
 
 #include "game/world/input_code.h"
 #include "game/world/recording_host.h"
 #include "game/world/world.h"
+#include "set_lines.h"
 
 namespace quarrion::quarrset {
 namespace {
@@ -30,6 +32,7 @@ class CopyableRandom final : public world::RandomSource {
 // Waiting, the four walks and the four grabs; the grab key alone does what waiting does.
 constexpr std::array<int, 9> kInputs{127, 129, 131, 133, 135, 130, 132, 134, 136};
 constexpr int kUnreachable = 300;
+constexpr int kStoneCost = 8;
 
 struct PathNode {
   std::shared_ptr<const PathNode> parent;
@@ -45,6 +48,16 @@ struct Snapshot {
 };
 
 enum class StepResult { Alive, Lost };
+
+// A search that has not improved its best score for this many steps gives up.
+constexpr int kPatience = 400;
+
+std::vector<int> Codes(const std::shared_ptr<const PathNode>& path) {
+  std::vector<int> codes;
+  for (const PathNode* node = path.get(); node; node = node->parent.get()) codes.push_back(node->code);
+  std::reverse(codes.begin(), codes.end());
+  return codes;
+}
 
 bool InExit(const WorldState& s) { return s.HeroAlive == 0 && s.EndCounter == 20; }
 
@@ -160,34 +173,41 @@ struct DemoSearch::Impl {
     return false;
   }
 
-  // Walking distance from the hero to the nearest target; behind obstacles the straight
-  // distance plus a penalty, so the search still leans that way.
+  // Walking distance from the hero to the nearest target, a stone on the way counting as a few
+  // steps (it may be pushed or dug free); behind anything else the straight distance plus a
+  // penalty, so the search still leans that way.
   int Distance(const PlanStage& stage, const World& w) const {
     const WorldState& s = w.state();
-    std::array<std::int16_t, kCellCount> seen;
-    seen.fill(-1);
-    std::array<int, kCellCount> queue;
-    int head = 0;
-    int tail = 0;
+    std::array<int, kCellCount> best;
+    best.fill(1 << 20);
+    using Entry = std::pair<int, int>;  // distance, cell
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
     const int start = s.HeroX * kCaveHeight + s.HeroY;
-    seen[static_cast<std::size_t>(start)] = 0;
-    queue[static_cast<std::size_t>(tail++)] = start;
+    best[static_cast<std::size_t>(start)] = 0;
+    open.push({0, start});
     constexpr int kSteps[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
-    while (head < tail) {
-      const int at = queue[static_cast<std::size_t>(head++)];
+    while (!open.empty()) {
+      const auto [d, at] = open.top();
+      open.pop();
+      if (d > best[static_cast<std::size_t>(at)]) continue;
       const int x = at / kCaveHeight;
       const int y = at % kCaveHeight;
-      const int d = seen[static_cast<std::size_t>(at)];
       if (IsTarget(stage, w, x, y)) return d;
       for (const auto& step : kSteps) {
         const int nx = x + step[0];
         const int ny = y + step[1];
         if (!Cave::Interior(nx, ny)) continue;
+        const std::int32_t kind = w.cave().kind(nx, ny);
+        int cost = 1;
+        if (kind == world::Stone) {
+          cost = kStoneCost;
+        } else if (!HeroCanEnter(kind) && !IsTarget(stage, w, nx, ny)) {
+          continue;
+        }
         const int next = nx * kCaveHeight + ny;
-        if (seen[static_cast<std::size_t>(next)] >= 0) continue;
-        if (!HeroCanEnter(w.cave().kind(nx, ny)) && !IsTarget(stage, w, nx, ny)) continue;
-        seen[static_cast<std::size_t>(next)] = static_cast<std::int16_t>(d + 1);
-        queue[static_cast<std::size_t>(tail++)] = next;
+        if (d + cost >= best[static_cast<std::size_t>(next)]) continue;
+        best[static_cast<std::size_t>(next)] = d + cost;
+        open.push({d + cost, next});
       }
     }
     int nearest = kUnreachable;
@@ -253,6 +273,9 @@ struct DemoSearch::Impl {
     if (AllReached(stage)) return path;
     std::vector<Snapshot> beam;
     beam.push_back(Take(std::move(path)));
+    std::shared_ptr<const PathNode> bestPath;
+    int bestScore = -(1 << 30);
+    int bestDepth = 0;
     for (int depth = 1;; ++depth) {
       std::vector<Candidate> candidates;
       std::unordered_map<std::uint64_t, std::size_t> byHash;
@@ -272,9 +295,10 @@ struct DemoSearch::Impl {
           }
         }
       }
-      if (candidates.empty()) {
-        return Error{"no way found: every line of search lost a life or ran short of time after " +
-                     std::to_string(depth) + " steps of this stage"};
+      if (candidates.empty() || depth - bestDepth > kPatience) {
+        return Error{"no way found after " + std::to_string(depth) +
+                     " steps of this stage; the best line of search went " +
+                     MovesOfCodes(Codes(bestPath))};
       }
       const std::size_t keep = std::min(candidates.size(), static_cast<std::size_t>(options.beamWidth));
       std::partial_sort(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(keep),
@@ -283,6 +307,12 @@ struct DemoSearch::Impl {
       if (progress && depth % 100 == 0) {
         *progress << "  step " << depth << ": " << candidates.size() << " states, best score "
                   << candidates[0].score << "\n";
+      }
+      if (candidates[0].score > bestScore) {
+        bestScore = candidates[0].score;
+        bestDepth = depth;
+        bestPath = std::make_shared<const PathNode>(
+            PathNode{beam[candidates[0].parent].path, candidates[0].code});
       }
       std::vector<Snapshot> next;
       next.reserve(keep);
@@ -314,18 +344,13 @@ struct DemoSearch::Impl {
       // Bring the worlds to the end of the path found.
       Restore(Replay(path));
     }
-    std::vector<int> codes;
-    for (const PathNode* node = path.get(); node; node = node->parent.get()) codes.push_back(node->code);
-    std::reverse(codes.begin(), codes.end());
-    return codes;
+    return Codes(path);
   }
 
   // The worlds after playing a path from the level's start.
   Snapshot Replay(const std::shared_ptr<const PathNode>& path) {
-    std::vector<int> codes;
-    for (const PathNode* node = path.get(); node; node = node->parent.get()) codes.push_back(node->code);
     Restore(start);
-    for (auto it = codes.rbegin(); it != codes.rend(); ++it) Step(*it);
+    for (const int code : Codes(path)) Step(code);
     return Take(path);
   }
 

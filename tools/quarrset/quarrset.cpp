@@ -1,5 +1,6 @@
 #include "quarrset.h"
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 
@@ -11,6 +12,8 @@
 #include "search_plan.h"
 #include "set_lines.h"
 #include "set_source.h"
+#include "simulation.h"
+#include "game/world/cell.h"
 
 namespace quarrion::quarrset {
 namespace {
@@ -22,7 +25,7 @@ constexpr int kVerifySeeds = 10;
 
 constexpr const char* kUsage =
     "usage: quarrset build SOURCE OUT.lvl [--plain]\n"
-    "       quarrset play SOURCE --level N\n"
+    "       quarrset play SOURCE --level N [--moves MOVES]\n"
     "       quarrset solve SOURCE --level N [--write] [--beam W] [--seeds K] [--min-time T]";
 
 struct Streams {
@@ -48,6 +51,7 @@ struct Options {
   bool plain = false;
   SearchOptions search;
   bool seedsGiven = false;
+  std::optional<std::string> moves;
 };
 
 std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Options& options) {
@@ -69,6 +73,9 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
       options.seedsGiven = true;
     } else if (arg == "--min-time") {
       if (!number(i, 0, 250, options.search.minTimeLeft)) return "--min-time needs a number";
+    } else if (arg == "--moves") {
+      if (i + 1 >= args.size()) return "--moves needs moves";
+      options.moves = args[++i];
     } else if (arg == "--write") {
       options.write = true;
     } else if (arg == "--plain") {
@@ -120,9 +127,57 @@ std::optional<int> LoadForLevel(const Options& options, Streams io, Loaded& load
   return std::nullopt;
 }
 
+// The letter a cell kind is drawn with in the source, so a designer sees where the moves led.
+char LetterOfKind(std::int32_t kind) {
+  switch (kind) {
+    case world::Hole: return ' ';
+    case world::Sand: return '.';
+    case world::Granite: return '#';
+    case world::Wall: return 'o';
+    case world::Stone: case world::StoneFalling: return '*';
+    case world::Diamond: case world::DiamondFalling: return '+';
+    case world::Lava: return 'G';
+    case world::Exit: return 'E';
+    case world::Hero: return '0';
+    case world::MagicWall: case world::MagicWallActive: case world::MagicWallStone:
+    case world::MagicWallDiamond: return 'O';
+    case world::BlastHole: case world::BlastDiamond: return 'x';
+    default: break;
+  }
+  if (world::IsHeapOfDiamond(kind)) return 'F';
+  if (world::IsHeapOfHole(kind)) return 'B';
+  return '?';
+}
+
+// Plays the given moves (seed 1) and shows the cave and the counters where they end.
+int PlayMoves(const LineList& setLines, const Options& options, Streams io) {
+  quarrlvl::SimulationSetup setup;
+  setup.level = options.level;
+  setup.seed = 1;
+  Expected<quarrlvl::MoveScript> moves = quarrlvl::MoveScript::Parse(*options.moves);
+  if (!moves) return Fail(io, moves.error().message);
+  setup.moves = *moves;
+  setup.steps = std::max<std::int64_t>(1, moves->length());
+  quarrlvl::Simulation simulation(setLines, "set", setup);
+  if (auto error = simulation.Load(nullptr)) return Fail(io, error->message);
+  const quarrlvl::SimulationResult result = simulation.Run(nullptr);
+  const world::World& w = simulation.world();
+  for (int y = 0; y < kCaveHeight; ++y) {
+    std::string row;
+    for (int x = 0; x < kCaveWidth; ++x) row += LetterOfKind(w.cave().kind(x, y));
+    io.out << row << "\n";
+  }
+  io.out << quarrlvl::OutcomeLine(result) << " hero " << w.state().HeroX << " " << w.state().HeroY
+         << "\n";
+  return result.outcome == world::Outcome::Finished || result.outcome == world::Outcome::None
+             ? kExitOk
+             : kExitNotFinished;
+}
+
 int Play(const Options& options, Streams io) {
   Loaded loaded;
   if (auto code = LoadForLevel(options, io, loaded)) return *code;
+  if (options.moves) return PlayMoves(SetFileLines(loaded.set), options, io);
   const DemoVerdict verdict = CheckDemo(SetFileLines(loaded.set), options.level, kVerifySeeds);
   io.out << "level " << options.level << ": demo " << Describe(verdict) << "\n";
   return verdict.finished ? kExitOk : kExitNotFinished;

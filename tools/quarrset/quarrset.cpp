@@ -25,7 +25,7 @@ constexpr int kVerifySeeds = 10;
 
 constexpr const char* kUsage =
     "usage: quarrset build SOURCE OUT.lvl [--plain]\n"
-    "       quarrset play SOURCE --level N [--moves MOVES]\n"
+    "       quarrset play SOURCE --level N [--moves MOVES [--seed S]] [--seeds K]\n"
     "       quarrset solve SOURCE --level N [--write] [--beam W] [--seeds K] [--min-time T]";
 
 struct Streams {
@@ -52,6 +52,7 @@ struct Options {
   SearchOptions search;
   bool seedsGiven = false;
   std::optional<std::string> moves;
+  int seed = 1;
 };
 
 std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Options& options) {
@@ -76,6 +77,8 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
     } else if (arg == "--moves") {
       if (i + 1 >= args.size()) return "--moves needs moves";
       options.moves = args[++i];
+    } else if (arg == "--seed") {
+      if (!number(i, 1, 1000000, options.seed)) return "--seed needs a number";
     } else if (arg == "--write") {
       options.write = true;
     } else if (arg == "--plain") {
@@ -87,13 +90,6 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
     }
   }
   return std::nullopt;
-}
-
-bool HasLava(const LevelRecord& level) {
-  for (const Element cell : level.cells) {
-    if (cell == Element::Lava) return true;
-  }
-  return false;
 }
 
 int Build(const Options& options, Streams io) {
@@ -149,11 +145,11 @@ char LetterOfKind(std::int32_t kind) {
   return '?';
 }
 
-// Plays the given moves (seed 1) and shows the cave and the counters where they end.
+// Plays the given moves (under --seed, default 1) and shows the cave and the counters where they end.
 int PlayMoves(const LineList& setLines, const Options& options, Streams io) {
   quarrlvl::SimulationSetup setup;
   setup.level = options.level;
-  setup.seed = 1;
+  setup.seed = static_cast<std::uint32_t>(options.seed);
   Expected<quarrlvl::MoveScript> moves = quarrlvl::MoveScript::Parse(*options.moves);
   if (!moves) return Fail(io, moves.error().message);
   setup.moves = *moves;
@@ -178,7 +174,8 @@ int Play(const Options& options, Streams io) {
   Loaded loaded;
   if (auto code = LoadForLevel(options, io, loaded)) return *code;
   if (options.moves) return PlayMoves(SetFileLines(loaded.set), options, io);
-  const DemoVerdict verdict = CheckDemo(SetFileLines(loaded.set), options.level, kVerifySeeds);
+  const int seeds = options.seedsGiven ? options.search.seeds : kVerifySeeds;
+  const DemoVerdict verdict = CheckDemo(SetFileLines(loaded.set), options.level, seeds);
   io.out << "level " << options.level << ": demo " << Describe(verdict) << "\n";
   return verdict.finished ? kExitOk : kExitNotFinished;
 }
@@ -187,7 +184,6 @@ int Solve(Options options, Streams io) {
   Loaded loaded;
   if (auto code = LoadForLevel(options, io, loaded)) return *code;
   LevelSource& level = loaded.set.levels[static_cast<std::size_t>(options.level - 1)];
-  if (!options.seedsGiven) options.search.seeds = HasLava(level.record) ? kVerifySeeds : 1;
   const Expected<std::vector<PlanStage>> plan = ParsePlan(level.plan);
   if (!plan) return Fail(io, options.files[0] + ": level " + std::to_string(options.level) + ": " +
                                  plan.error().message);

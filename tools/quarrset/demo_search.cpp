@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <ostream>
-#include <queue>
 #include <random>
 #include <unordered_map>
 
@@ -180,35 +179,41 @@ struct DemoSearch::Impl {
     const WorldState& s = w.state();
     std::array<int, kCellCount> best;
     best.fill(1 << 20);
-    using Entry = std::pair<int, int>;  // distance, cell
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+    // Dial's buckets: the step costs are small, so a ring of queues replaces a heap.
+    for (auto& bucket : buckets) bucket.clear();
     const int start = s.HeroX * kCaveHeight + s.HeroY;
     best[static_cast<std::size_t>(start)] = 0;
-    open.push({0, start});
+    buckets[0].push_back(start);
+    int pending = 1;
     constexpr int kSteps[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
-    while (!open.empty()) {
-      const auto [d, at] = open.top();
-      open.pop();
-      if (d > best[static_cast<std::size_t>(at)]) continue;
-      const int x = at / kCaveHeight;
-      const int y = at % kCaveHeight;
-      if (IsTarget(stage, w, x, y)) return d;
-      for (const auto& step : kSteps) {
-        const int nx = x + step[0];
-        const int ny = y + step[1];
-        if (!Cave::Interior(nx, ny)) continue;
-        const std::int32_t kind = w.cave().kind(nx, ny);
-        int cost = 1;
-        if (kind == world::Stone) {
-          cost = kStoneCost;
-        } else if (!HeroCanEnter(kind) && !IsTarget(stage, w, nx, ny)) {
-          continue;
+    for (int d = 0; pending > 0; ++d) {
+      auto& bucket = buckets[static_cast<std::size_t>(d % kBuckets)];
+      for (std::size_t i = 0; i < bucket.size(); ++i) {
+        const int at = bucket[i];
+        --pending;
+        if (best[static_cast<std::size_t>(at)] != d) continue;
+        const int x = at / kCaveHeight;
+        const int y = at % kCaveHeight;
+        if (IsTarget(stage, w, x, y)) return d;
+        for (const auto& step : kSteps) {
+          const int nx = x + step[0];
+          const int ny = y + step[1];
+          if (!Cave::Interior(nx, ny)) continue;
+          const std::int32_t kind = w.cave().kind(nx, ny);
+          int cost = 1;
+          if (kind == world::Stone) {
+            cost = kStoneCost;
+          } else if (!HeroCanEnter(kind) && !IsTarget(stage, w, nx, ny)) {
+            continue;
+          }
+          const int next = nx * kCaveHeight + ny;
+          if (d + cost >= best[static_cast<std::size_t>(next)]) continue;
+          best[static_cast<std::size_t>(next)] = d + cost;
+          buckets[static_cast<std::size_t>((d + cost) % kBuckets)].push_back(next);
+          ++pending;
         }
-        const int next = nx * kCaveHeight + ny;
-        if (d + cost >= best[static_cast<std::size_t>(next)]) continue;
-        best[static_cast<std::size_t>(next)] = d + cost;
-        open.push({d + cost, next});
       }
+      bucket.clear();
     }
     int nearest = kUnreachable;
     for (int x = 1; x < kCaveWidth - 1; ++x) {
@@ -359,6 +364,8 @@ struct DemoSearch::Impl {
   SearchOptions options;
   std::vector<std::unique_ptr<Seeded>> worlds;
   Snapshot start;
+  static constexpr int kBuckets = kStoneCost + 1;
+  mutable std::array<std::vector<int>, kBuckets> buckets;  // reused by every Distance call
 };
 
 DemoSearch::DemoSearch(const LineList& lines, int level, const SearchOptions& options)

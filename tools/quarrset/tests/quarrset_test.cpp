@@ -151,8 +151,15 @@ LineList SetWithDemo(const std::string& moves) {
   return SetFileLines(*set);
 }
 
+// A narrow beam keeps the searches quick; the small cave needs no more.
+SearchOptions Narrow() {
+  SearchOptions options;
+  options.beamWidth = 30;
+  return options;
+}
+
 TEST(DemoSearch, FindsADemoThatFinishesAndAvoidsTheFallingStone) {
-  DemoSearch search(SetWithDemo(""), 1, SearchOptions{});
+  DemoSearch search(SetWithDemo(""), 1, Narrow());
   ASSERT_FALSE(search.Load());
   const Expected<std::vector<int>> codes = search.Solve(*ParsePlan(""), nullptr);
   ASSERT_TRUE(codes) << codes.error().message;
@@ -164,7 +171,7 @@ TEST(DemoSearch, FindsADemoThatFinishesAndAvoidsTheFallingStone) {
 }
 
 TEST(DemoSearch, FollowsAGotoStageAndReportsAnExitOutOfReach) {
-  DemoSearch viaCorner(SetWithDemo(""), 1, SearchOptions{});
+  DemoSearch viaCorner(SetWithDemo(""), 1, Narrow());
   ASSERT_FALSE(viaCorner.Load());
   const Expected<std::vector<int>> codes = viaCorner.Solve(*ParsePlan("goto 1 5; exit"), nullptr);
   ASSERT_TRUE(codes) << codes.error().message;
@@ -179,8 +186,8 @@ TEST(DemoSearch, FollowsAGotoStageAndReportsAnExitOutOfReach) {
   sealed[14] = row(".............#");
   Expected<SetSource> set = ParseSetSource(sealed, "sealed.set", false);
   ASSERT_TRUE(set) << set.error().message;
-  SearchOptions narrow;
-  narrow.beamWidth = 10;
+  SearchOptions narrow = Narrow();
+  narrow.minTimeLeft = 27;  // a few dozen steps are enough to see that the exit is out of reach
   DemoSearch hopeless(SetFileLines(*set), 1, narrow);
   ASSERT_FALSE(hopeless.Load());
   const Expected<std::vector<int>> none = hopeless.Solve(*ParsePlan(""), nullptr);

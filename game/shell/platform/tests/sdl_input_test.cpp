@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/shell/platform/tests/sdl_test_support.h"
+#include "game/shell/platform/tests/virtual_pad.h"
 #include "game/shell/platform/virtual_keys.h"
 
 namespace quarrion::platform {
@@ -34,30 +35,6 @@ class LoopRunner {
  private:
   SdlPlatform& p_;
   Timer stop_;
-};
-
-class VirtualPad {
- public:
-  VirtualPad() {
-    SDL_VirtualJoystickDesc desc{};
-    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    desc.name = "test pad";
-    const int index = SDL_JoystickAttachVirtualEx(&desc);
-    EXPECT_GE(index, 0) << SDL_GetError();
-    joystick_ = SDL_JoystickOpen(index);
-    EXPECT_NE(joystick_, nullptr) << SDL_GetError();
-  }
-  ~VirtualPad() {
-    if (joystick_ != nullptr) SDL_JoystickClose(joystick_);
-  }
-  void Button(SDL_GameControllerButton b, bool down) { SDL_JoystickSetVirtualButton(joystick_, b, down ? 1 : 0); }
-  void Axis(SDL_GameControllerAxis a, Sint16 v) { SDL_JoystickSetVirtualAxis(joystick_, a, v); }
-
- private:
-  SDL_Joystick* joystick_ = nullptr;
 };
 
 // A pad is read only while the game's window has the focus; the headless window never gets it.

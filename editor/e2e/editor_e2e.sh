@@ -124,7 +124,7 @@ row() { sed -n "$(($1 + 1))p" "$scratch/saved.txt"; }     # line of the decoded 
 cmp -s <(sed -n '3,22p' "$scratch/caves.txt") <(sed -n '3,22p' "$scratch/saved.txt") || fail "level 1 changed"
 
 # Screenshot while level 2 is shown; its grid must show the element pictures pixel for pixel.
-at 700 460                       # the pointer off the grid: the "Mouse position:" value is empty
+at 616 300                       # the window between grid and panels: the "Mouse position:" value empties
 sleep 0.3
 shot=/tmp/quarredit-e2e-$$.png
 import -window root "$shot"

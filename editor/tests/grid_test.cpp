@@ -48,6 +48,11 @@ class GridTest : public QObject {
     QCOMPARE(f.Cell(2, 2), Element::Diamond);  // the release paints the current cell only
     QCOMPARE(f.Cell(5, 4), Element::Sand);
 
+    QTest::mouseClick(view, Qt::LeftButton, Qt::ShiftModifier, f.grid().CellRect({1, 5}).center());
+    QCOMPARE(f.grid().selection(), QRect(QPoint(1, 2), QPoint(2, 5)));
+    QCOMPARE(f.grid().currentCell(), QPoint(2, 2));
+    QTest::mouseClick(view, Qt::LeftButton, Qt::ShiftModifier, f.grid().CellRect({5, 4}).center());
+
     f.Key(Qt::Key_H, Qt::ControlModifier);
     for (int x = 1; x <= 6; ++x) {
       for (int y = 1; y <= 5; ++y) {

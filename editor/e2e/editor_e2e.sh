@@ -35,7 +35,7 @@ chmod +x "$scratch/game/Quarrgame"
 if [ -n "$game_dir" ]; then
   rm "$scratch/game/Quarrgame"
   cp -r "$game_dir/Quarrgame" "$game_dir/pictures" "$game_dir/sounds" "$game_dir/levels" "$scratch/game/"
-  export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy
+  export SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy
 fi
 
 fail() {

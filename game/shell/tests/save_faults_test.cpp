@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,6 +28,15 @@ const char* FaultName(Fault fault) {
     case Fault::kTargetIsFolder: return "target is a folder";
   }
   return "?";
+}
+
+// Root writes anywhere: a process without the override is bound by the folder's mode like anyone.
+bool DropPermissionOverride() {
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+  if (::syscall(SYS_capget, &header, data) != 0) return false;
+  data[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+  return ::syscall(SYS_capset, &header, data) == 0;
 }
 
 // What a child run of the game reports back: its exit status and what the player was told.
@@ -56,7 +67,7 @@ class SaveFaults : public ScratchFolder {
 
   // Runs start-up and shutdown of the game in a child process, the fault applied just before the
   // file is written: before start-up for the music files, before shutdown for the others. The
-  // child can drop root and limit its file sizes without touching this process.
+  // child can give up root's override and limit its file sizes without touching this process.
   Outcome RunGame(bool faultAtStart, Fault fault, const fs::path& target) {
     int out[2];
     if (::pipe(out) != 0) return {};
@@ -86,6 +97,8 @@ class SaveFaults : public ScratchFolder {
     ::close(out[0]);
     int status = 0;
     ::waitpid(pid, &status, 0);
+    fs::permissions(game_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec);
     outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return outcome;
   }
@@ -93,8 +106,10 @@ class SaveFaults : public ScratchFolder {
   static void Apply(Fault fault, const fs::path& target) {
     switch (fault) {
       case Fault::kFolderNotWritable:
-        // Root writes anywhere: run on as nobody, for whom the root-owned folder is read-only.
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(90);
+        fs::permissions(target.parent_path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                                  fs::perms::group_read | fs::perms::group_exec |
+                                                  fs::perms::others_read | fs::perms::others_exec);
+        if (::geteuid() == 0 && !DropPermissionOverride()) ::_exit(90);
         break;
       case Fault::kFileSizeLimit: {
         // Every file the game writes is longer than this, so each write is cut part-way.

@@ -61,7 +61,7 @@ PlayScreen::PlayScreen(platform::DXDraw& dxDraw, platform::ImageList& images,
 void PlayScreen::RunFrame() {
   // A surface that cannot be drawn freezes play: no input, no step, no time.
   if (!dxDraw_.CanDraw()) return;
-  const std::int64_t start = clock_.TickCount();
+  const std::int64_t start = clock_.TickMicroseconds();
 
   ReadInput();
   if (playLeft_()) return;
@@ -160,10 +160,19 @@ void PlayScreen::SlideStatusLine() {
   }
 }
 
-// The time of drawing and presenting counts toward the least frame time.
-void PlayScreen::WaitOutFrame(std::int64_t start) {
-  const int least = FrameMilliseconds(settings_.speed);
-  while (clock_.TickCount() - start < least) clock_.Sleep(1);
+// The time of drawing and presenting counts toward the least frame time. Whole-millisecond sleeps
+// overshoot, so the last stretch before the deadline only yields: the frame ends within a few
+// microseconds of its time instead of up to a millisecond late.
+void PlayScreen::WaitOutFrame(std::int64_t startMicroseconds) {
+  constexpr std::int64_t kSleepMargin = 1500;  // a 1 ms sleep can take this long
+  const std::int64_t deadline = startMicroseconds + FrameMilliseconds(settings_.speed) * 1000;
+  for (std::int64_t now; (now = clock_.TickMicroseconds()) < deadline;) {
+    if (deadline - now > kSleepMargin) {
+      clock_.Sleep(1);
+    } else {
+      clock_.Yield();
+    }
+  }
 }
 
 }  // namespace quarrion::shell

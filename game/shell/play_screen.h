@@ -52,7 +52,7 @@ class PlayScreen {
   void DrawCave();
   void DrawStatusLine();
   void SlideStatusLine();
-  void WaitOutFrame(std::int64_t start);
+  void WaitOutFrame(std::int64_t startMicroseconds);
 
   platform::DXDraw& dxDraw_;
   platform::ImageList& images_;

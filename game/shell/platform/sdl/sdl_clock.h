@@ -8,6 +8,8 @@ class SdlClock : public Clock {
  public:
   std::int64_t TickCount() const override;
   void Sleep(int ms) override;
+  std::int64_t TickMicroseconds() const override;
+  void Yield() override;
 };
 
 }  // namespace quarrion::platform

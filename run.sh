@@ -77,7 +77,12 @@ case "$mode" in
     ;;
   bench)
     build build -DCMAKE_BUILD_TYPE=Release
-    for b in "$root"/build/bench/*_bench; do [ -x "$b" ] && "$b"; done
+    # The game's frame and start-up benchmarks need a display of their own: shell_bench.sh gives them one.
+    for b in "$root"/build/bench/*_bench; do
+      case $(basename "$b") in frame_bench | startup_bench) continue ;; esac
+      [ -x "$b" ] && "$b"
+    done
+    "$root/bench/shell_bench.sh" "$root/build"
     ;;
   package)
     build build -DCMAKE_BUILD_TYPE=Release

@@ -11,6 +11,7 @@
 #include "common/level_record.h"
 #include "fuzz_input.h"
 #include "game/world/input_code.h"
+#include "tools/quarrlvl/simulation.h"
 #include "world_play.h"
 
 namespace {
@@ -26,8 +27,10 @@ struct Flags {
   int lives;
 };
 
+// The top four bits give 1..15 lives, or, at 15, as many as quarrlvl lets a run start with.
 Flags ReadFlags(std::uint8_t b) {
-  return {(b & 1) != 0, (b & 2) != 0, (b & 4) != 0, (b & 8) != 0, 1 + (b >> 4)};
+  const int lives = (b >> 4) == 15 ? quarrion::quarrlvl::kMaxLives : 1 + (b >> 4);
+  return {(b & 1) != 0, (b & 2) != 0, (b & 4) != 0, (b & 8) != 0, lives};
 }
 
 // Most bytes give a letter of the table; the top sixteen stay as they are, letters the game does

@@ -13,6 +13,8 @@ out=${FUZZ_OUT:-$root/build-clang/fuzz-out}
 workers=${FUZZ_WORKERS:-1}
 build=$root/build-clang
 
+# Comparison tracing is left out: the world's scans compare every cell several times a step, which
+# made tracing most of the run time, and the few keywords the readers look for are in the seeds.
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUARRION_SANITIZE=ON -DQUARRION_LIBFUZZER=ON -DQUARRION_BENCHMARKS=OFF \
   "-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link -fno-sanitize-coverage=trace-cmp" >/dev/null

@@ -1,0 +1,11 @@
+#include "editor/document/editor_places.h"
+
+#include "common/user_data_folder.h"
+
+namespace quarrion {
+
+EditorPlaces PlacesFor(const std::filesystem::path& editorFolder) {
+  return {editorFolder, UserDataFolder()};
+}
+
+}  // namespace quarrion

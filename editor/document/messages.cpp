@@ -1,0 +1,17 @@
+#include "editor/document/messages.h"
+
+namespace quarrion {
+
+Message AskDiscardMessage() {
+  return {std::string(kAskDiscardText), "Question", MessageIcon::Question, MessageButtons::OkCancel};
+}
+
+Message ErrorMessage(std::string_view text) {
+  return {std::string(text), "Error", MessageIcon::Error, MessageButtons::Ok};
+}
+
+Message AllGoodMessage() {
+  return {std::string(kErrorsNotFoundText), "Ok!", MessageIcon::Information, MessageButtons::Ok};
+}
+
+}  // namespace quarrion

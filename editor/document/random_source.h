@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+
+namespace quarrion {
+
+// The uniform draws of the random-stone fills. Each fill seeds it from the clock first; tests give a
+// scripted source instead.
+class RandomSource {
+ public:
+  virtual ~RandomSource() = default;
+  virtual void SeedFromClock() = 0;
+  virtual int Below(int n) = 0;  // uniform in 0..n-1
+};
+
+std::unique_ptr<RandomSource> MakeClockRandom();
+
+}  // namespace quarrion

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace quarrion {
+
+// Starting other programs. The window implements it with Qt; tests record the calls.
+class SystemShell {
+ public:
+  virtual ~SystemShell() = default;
+  // Starts program with exactly these arguments (no shell, no word splitting) in workingFolder and
+  // does not wait for it.
+  virtual void StartDetached(const std::filesystem::path& program,
+                             const std::vector<std::string>& arguments,
+                             const std::filesystem::path& workingFolder) = 0;
+  // Asks the desktop to open a web address in the user's browser.
+  virtual void OpenAddress(const std::string& address) = 0;
+};
+
+}  // namespace quarrion

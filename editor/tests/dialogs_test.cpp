@@ -1,0 +1,164 @@
+// The real message boxes, file dialogs and about box, answered as a user would answer them.
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "editor/about_box.h"
+#include "editor/document/messages.h"
+#include "editor/qt_dialogs.h"
+#include "editor/tests/window_fixture.h"
+
+using namespace quarrion;
+using namespace quarrion::editor;
+
+namespace {
+
+// Runs `answer` on the first modal window that opens, from inside its event loop; a window that a
+// failed check left open is closed, so that the test fails instead of hanging.
+void WhenModalOpens(std::function<void(QWidget*)> answer) {
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      timer->stop();
+      timer->deleteLater();
+      QPointer<QWidget> window(modal);
+      answer(modal);
+      if (window && window->isVisible()) window->close();
+    }
+  });
+  timer->start(10);
+}
+
+void TypeFileNameAndAccept(QWidget* modal, const QString& name) {
+  auto* dialog = qobject_cast<QFileDialog*>(modal);
+  QVERIFY(dialog);
+  auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  QVERIFY(edit);
+  edit->setText(name);
+  QTest::keyClick(edit, Qt::Key_Return);
+}
+
+void MovePointer(QWidget* widget) {
+  QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &move);
+}
+
+}  // namespace
+
+class DialogsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void messageBoxesShowTheirTextCaptionIconAndButtons() {
+    struct Row {
+      Message message;
+      QMessageBox::Icon icon;
+      QList<QMessageBox::StandardButton> buttons;
+      QMessageBox::StandardButton defaultButton;
+    };
+    const std::vector<Row> rows{
+        {AskDiscardMessage(), QMessageBox::Question, {QMessageBox::Ok, QMessageBox::Cancel}, QMessageBox::Cancel},
+        {ErrorMessage(kNotSupportFormatText), QMessageBox::Critical, {QMessageBox::Ok}, QMessageBox::Ok},
+        {AllGoodMessage(), QMessageBox::Information, {QMessageBox::Ok}, QMessageBox::Ok},
+    };
+    QtDialogs dialogs;
+    for (const Row& row : rows) {
+      WhenModalOpens([&row](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        QCOMPARE(box->text().toStdString(), row.message.text);
+        QCOMPARE(box->windowTitle().toStdString(), row.message.caption);
+        QCOMPARE(box->icon(), row.icon);
+        QList<QMessageBox::StandardButton> buttons;
+        for (QAbstractButton* button : box->buttons()) buttons << box->standardButton(button);
+        std::sort(buttons.begin(), buttons.end());
+        QCOMPARE(buttons, row.buttons);
+        if (row.buttons.size() > 1) QCOMPARE(box->standardButton(box->defaultButton()), row.defaultButton);
+        QTest::keyClick(box, Qt::Key_Return);  // the default button answers
+      });
+      const MessageAnswer answer = dialogs.ShowMessage(row.message);
+      QCOMPARE(answer, row.defaultButton == QMessageBox::Cancel ? MessageAnswer::Cancel : MessageAnswer::Ok);
+    }
+  }
+
+  void fileDialogsShowTheFilterAndAppendTheDefaultExtension() {
+    const std::filesystem::path folder = ScratchFolder("file-dialogs");
+    QtDialogs dialogs(QString::fromStdString(folder.string()));
+    WhenModalOpens([](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      QCOMPARE(dialog->nameFilters(), QStringList("single level (*.lv1)"));
+      QCOMPARE(dialog->defaultSuffix(), QString("lv1"));
+      QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+      TypeFileNameAndAccept(modal, "cave");
+    });
+    const auto chosen = dialogs.ChooseFileToSave({"single level", "*.lv1", "lv1", ""});
+    QVERIFY(chosen);
+    QCOMPARE(chosen->filename().string(), std::string("cave.lv1"));
+
+    WhenModalOpens([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+    QVERIFY(!dialogs.ChooseFileToOpen({"full levels", "*.lvl", "lvl", ""}));
+  }
+
+  void saveLevelsAsWithATypedNameThenCtrlF2WritesThatFile() {
+    const std::filesystem::path folder = ScratchFolder("save-as");
+    QtDialogs dialogs(QString::fromStdString(folder.string()));
+    RecordingShell shell;
+    EditorWindow window(dialogs, shell, EditorPlaces{folder, folder}, QStringLiteral(QUARREDIT_PICTURES));
+    dialogs.SetParent(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    for (int n = 1; n <= kLevelsPerSet; ++n) {
+      window.document().SwitchToLevel(n);
+      window.document().InsertElement({2, 2}, Element::Exit);
+      window.document().InsertElement({3, 3}, Element::Tobbin);
+    }
+    WhenModalOpens([](QWidget* modal) {
+      QCOMPARE(qobject_cast<QFileDialog*>(modal)->nameFilters(), QStringList("full levels (*.lvl)"));
+      TypeFileNameAndAccept(modal, "deep caves");
+    });
+    window.action("Savelevelsas1")->trigger();
+    const std::filesystem::path saved = folder / "deep caves.lvl";
+    QVERIFY(std::filesystem::exists(saved));
+    QCOMPARE(window.windowTitle(), QString("Editor for Quarrion - deep caves"));
+    QVERIFY(window.action("Savelevels1")->isEnabled());
+
+    std::filesystem::remove(saved);
+    window.grid()->setFocus();
+    QTest::keyClick(window.grid(), Qt::Key_F2, Qt::ControlModifier);
+    QVERIFY(std::filesystem::exists(saved));
+  }
+
+  void aboutBoxShowsItsTextsAndItsLinkOpensTheAddress() {
+    WindowFixture f;
+    const AboutSettings settings;
+    WhenModalOpens([&](QWidget* modal) {
+      auto* box = qobject_cast<AboutBox*>(modal);
+      QVERIFY(box);
+      QCOMPARE(box->windowTitle(), QString("About"));
+      QCOMPARE(box->size(), QSize(214, 113));
+      QCOMPARE(box->pos(), f.window->pos() + QPoint(50, 50));
+      QLabel* link = box->link();
+      QCOMPARE(link->text(), settings.address);
+      QCOMPARE(link->pos(), QPoint(45, 96));
+      QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+      MovePointer(link);
+      QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::red));
+      MovePointer(box);
+      QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::black));
+      const QImage shot = box->grab().toImage();
+      QCOMPARE(shot.pixelColor(5, 5), box->palette().color(QPalette::Window));
+      QTest::mouseClick(link, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    });
+    f.window->action("About1")->trigger();
+    QCOMPARE(f.shell.addresses, std::vector<std::string>{settings.address.toStdString()});
+  }
+};
+
+QTEST_MAIN(DialogsTest)
+#include "dialogs_test.moc"

@@ -1,0 +1,143 @@
+// The grid and the palette under the mouse and the arrow keys: painting, the current cell, the
+// selection, the pointer's position, the pop-up inserts and the one button that is down.
+#include <QMenu>
+#include <QScrollBar>
+#include <QTest>
+
+#include "editor/palette_bar.h"
+#include "editor/status_line.h"
+#include "editor/tests/window_fixture.h"
+
+using namespace quarrion;
+using namespace quarrion::editor;
+
+class GridTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void leftClickPaintsInnerCellsAndUndoTakesItBack() {
+    WindowFixture f;
+    f.window->palette()->ButtonOf(Element::Stone)->click();
+    f.Click({4, 6});
+    QCOMPARE(f.Cell(4, 6), Element::Stone);
+    QCOMPARE(f.window->statusLine()->selectPosition(), QString("x = 4, y = 6"));
+    f.Key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.Cell(4, 6), Element::Sand);
+
+    f.Click({0, 3});
+    QCOMPARE(f.grid().currentCell(), QPoint(0, 3));
+    QCOMPARE(f.window->statusLine()->selectPosition(), QString("x = 0, y = 3"));
+    QCOMPARE(f.Cell(0, 3), Element::Granite);
+
+    f.Click({6, 6}, Qt::MiddleButton);
+    QCOMPARE(f.Cell(6, 6), Element::Sand);
+  }
+
+  void dragSelectsABlockFromTheCellWhereItBegan() {
+    WindowFixture f;
+    f.window->palette()->ButtonOf(Element::Diamond)->click();
+    QWidget* view = f.grid().viewport();
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, f.grid().CellRect({2, 2}).center());
+    QTest::mouseMove(view, f.grid().CellRect({4, 3}).center());
+    QTest::mouseMove(view, f.grid().CellRect({5, 4}).center());
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, f.grid().CellRect({5, 4}).center());
+    QCOMPARE(f.grid().selection(), QRect(QPoint(2, 2), QPoint(5, 4)));
+    QCOMPARE(f.grid().currentCell(), QPoint(2, 2));
+    QCOMPARE(f.Cell(2, 2), Element::Diamond);  // the release paints the current cell only
+    QCOMPARE(f.Cell(5, 4), Element::Sand);
+
+    f.Key(Qt::Key_H, Qt::ControlModifier);
+    for (int x = 1; x <= 6; ++x) {
+      for (int y = 1; y <= 5; ++y) {
+        const bool inside = x >= 2 && x <= 5 && y >= 2 && y <= 4;
+        QCOMPARE(f.Cell(x, y), inside ? Element::Hole : Element::Sand);
+      }
+    }
+  }
+
+  void arrowsMoveTheCurrentCellAndShiftArrowsGrowTheSelection() {
+    WindowFixture f;
+    f.Click({3, 3});
+    f.Key(Qt::Key_Right);
+    QCOMPARE(f.grid().currentCell(), QPoint(4, 3));
+    QCOMPARE(f.window->statusLine()->selectPosition(), QString("x = 4, y = 3"));
+    f.Key(Qt::Key_Right, Qt::ShiftModifier);
+    f.Key(Qt::Key_Right, Qt::ShiftModifier);
+    f.Key(Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(f.grid().currentCell(), QPoint(4, 3));
+    QCOMPARE(f.grid().selection(), QRect(QPoint(4, 3), QPoint(6, 4)));
+    f.Key(Qt::Key_Left, Qt::ShiftModifier);
+    QCOMPARE(f.grid().selection(), QRect(QPoint(4, 3), QPoint(5, 4)));
+    f.Key(Qt::Key_Up);
+    QCOMPARE(f.grid().selection(), QRect(QPoint(4, 2), QPoint(4, 2)));
+
+    for (int i = 0; i < 3; ++i) f.Key(Qt::Key_Up);
+    f.Key(Qt::Key_Left, Qt::ShiftModifier);
+    QCOMPARE(f.grid().currentCell(), QPoint(4, 0));  // stops at the edge
+    QCOMPARE(f.grid().selection(), QRect(QPoint(3, 0), QPoint(4, 0)));
+  }
+
+  void theViewScrollsToFollowTheCurrentCell() {
+    WindowFixture f;
+    f.grid().SetCurrentCell({39, 19});
+    QVERIFY(f.grid().horizontalScrollBar()->value() > 0);
+    QVERIFY(f.grid().viewport()->rect().contains(f.grid().CellRect({39, 19})));
+    QCOMPARE(f.grid().CellAt(f.grid().CellRect({39, 19}).center()), QPoint(39, 19));
+    f.grid().SetCurrentCell({0, 0});
+    QCOMPARE(f.grid().horizontalScrollBar()->value(), 0);
+    QCOMPARE(f.grid().verticalScrollBar()->value(), 0);
+  }
+
+  void mousePositionFollowsThePointerAndEmptiesOffTheGrid() {
+    WindowFixture f;
+    StatusLine* status = f.window->statusLine();
+    QTest::mouseMove(f.grid().viewport(), f.grid().CellRect({2, 1}).center());
+    QCOMPARE(status->mousePosition(), QString("x = 2, y = 1"));
+    QTest::mouseMove(f.window->centralWidget(), QPoint(616, 300));  // between grid and panels
+    QCOMPARE(status->mousePosition(), QString());
+    QTest::mouseMove(f.grid().viewport(), f.grid().CellRect({7, 3}).center());
+    QCOMPARE(status->mousePosition(), QString("x = 7, y = 3"));
+  }
+
+  void popUpInsertsIntoThePointerCellWithoutUndo() {
+    WindowFixture f;
+    struct Row {
+      QPoint cell;
+      int item;
+      Element expected;
+    };
+    const std::vector<Row> rows{
+        {{4, 4}, 5, Element::Diamond},
+        {{38, 18}, 11, Element::Tobbin},
+        {{0, 4}, 0, Element::Granite},  // the border is never changed
+    };
+    for (const Row& row : rows) {
+      f.Click(row.cell, Qt::RightButton);
+      QMenu* menu = f.window->popUpMenu();
+      QTRY_VERIFY(menu->isVisible());
+      menu->actions()[row.item]->trigger();
+      menu->hide();
+      QCOMPARE(f.Cell(row.cell.x(), row.cell.y()), row.expected);
+    }
+    QVERIFY(!f.document().hasUndoSnapshot());
+    QCOMPARE(f.grid().currentCell(), QPoint(0, 0));  // the right button does not move it
+  }
+
+  void exactlyOnePaletteButtonIsDown() {
+    WindowFixture f;
+    PaletteBar* palette = f.window->palette();
+    for (int code = kElementCount - 1; code >= 0; --code) {
+      const auto element = static_cast<Element>(code);
+      QTest::mouseClick(palette->ButtonOf(element), Qt::LeftButton);
+      QTest::mouseClick(palette->ButtonOf(element), Qt::LeftButton);  // a second click keeps it down
+      for (int other = 0; other < kElementCount; ++other) {
+        QCOMPARE(palette->ButtonOf(static_cast<Element>(other))->isChecked(), other == code);
+      }
+      QCOMPARE(f.document().selectedElement(), element);
+      QCOMPARE(f.window->statusLine()->element(), QString::fromLatin1(InfoOf(element).paletteName));
+    }
+  }
+};
+
+QTEST_MAIN(GridTest)
+#include "grid_test.moc"

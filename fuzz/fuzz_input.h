@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "common/line_list.h"
+#include "common/scramble_codec.h"
 
 namespace quarrion::fuzz {
 
@@ -27,6 +28,14 @@ inline LineList PlainLines(std::string_view text) {
     if (end == std::string_view::npos) return lines;
     text.remove_prefix(end + 1);
   }
+}
+
+// Whether the stored form can carry the line: no byte of it scrambles to a separator, CR or LF.
+inline bool Storable(const std::string& line) {
+  return std::none_of(line.begin(), line.end(), [](char c) {
+    const auto stored = static_cast<std::uint8_t>(static_cast<std::uint8_t>(c) ^ kScrambleKey);
+    return stored == kLineSeparator || stored == '\r' || stored == '\n';
+  });
 }
 
 // Takes bytes off the front of the input; past its end every read gives zero.

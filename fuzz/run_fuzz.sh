@@ -5,13 +5,13 @@
 # Usage: fuzz/run_fuzz.sh ROOT SECONDS
 # Environment: FUZZ_OUT (default ROOT/build-clang/fuzz-out) holds each harness's growing corpus,
 # log and crash files; FUZZ_WORKERS (default 1) processes per harness; FUZZ_ONLY a space-separated
-# subset of harness names.
+# subset of harness names; FUZZ_BUILD (default ROOT/build-clang) the build folder.
 set -euo pipefail
 root=$1
 seconds=${2:-600}
 out=${FUZZ_OUT:-$root/build-clang/fuzz-out}
 workers=${FUZZ_WORKERS:-1}
-build=$root/build-clang
+build=${FUZZ_BUILD:-$root/build-clang}
 
 # Comparison tracing is left out: the world's scans compare every cell several times a step, which
 # made tracing most of the run time, and the few keywords the readers look for are in the seeds.

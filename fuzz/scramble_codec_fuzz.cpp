@@ -12,13 +12,6 @@ namespace {
 using quarrion::LineList;
 using quarrion::fuzz::Require;
 
-bool Storable(const std::string& line) {
-  return std::none_of(line.begin(), line.end(), [](char c) {
-    const auto stored = static_cast<std::uint8_t>(static_cast<std::uint8_t>(c) ^ quarrion::kScrambleKey);
-    return stored == quarrion::kLineSeparator || stored == '\r' || stored == '\n';
-  });
-}
-
 void DecodeStoredFile(std::string_view file) {
   LineList lines = quarrion::SplitLines(file);
   quarrion::DecodeLines(lines);
@@ -40,7 +33,7 @@ void RoundTripPlainLines(std::string_view bytes) {
   Require(stored.size() == 1, "encoding gives one line");
   LineList loaded = quarrion::SplitLines(quarrion::JoinLines(stored));
   quarrion::DecodeLines(loaded);
-  if (std::all_of(plain.begin(), plain.end(), Storable)) {
+  if (std::all_of(plain.begin(), plain.end(), quarrion::fuzz::Storable)) {
     Require(loaded == plain, "encode, save form and decode give the lines back");
   }
 }

@@ -1,0 +1,177 @@
+// The editor's File menu reading a file: "Load levels" takes a set, "Load and insert level" a
+// single level. A file the editor refuses shows one message and leaves the document as it was; a
+// file it takes becomes the document's levels, Undo brings the old cells back, and saving what it
+// took and loading that again gives the same levels.
+//
+// Input layout: one byte (even: a set, odd: a single level), then the file's plain lines, split at
+// LF; the harness stores them through the codec.
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/level_file.h"
+#include "common/scramble_codec.h"
+#include "editor/document/file_commands.h"
+#include "fuzz_input.h"
+
+namespace {
+
+using quarrion::fuzz::Require;
+namespace fs = std::filesystem;
+using namespace quarrion;
+
+// Every file dialog picks the one path it was given; every message is kept and answered OK.
+class FixedDialogs : public Dialogs {
+ public:
+  fs::path file;
+  std::vector<Message> shown;
+
+  MessageAnswer ShowMessage(const Message& message) override {
+    shown.push_back(message);
+    return MessageAnswer::Ok;
+  }
+  std::optional<fs::path> ChooseFileToOpen(const FileDialogSettings&) override { return file; }
+  std::optional<fs::path> ChooseFileToSave(const FileDialogSettings&) override { return file; }
+};
+
+class NoShell : public SystemShell {
+ public:
+  void StartDetached(const fs::path&, const std::vector<std::string>&, const fs::path&) override {}
+  void OpenAddress(const std::string&) override {}
+};
+
+class NoRandom : public quarrion::RandomSource {
+ public:
+  void SeedFromClock() override {}
+  int Below(int) override { return 0; }
+};
+
+// Scratch files in memory where there is such a folder, one folder per process.
+const fs::path& Scratch() {
+  static const fs::path folder = [] {
+    const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    fs::path made = base / ("quarrion-fuzz-editor-" + std::to_string(::getpid()));
+    fs::create_directories(made);
+    std::atexit([] { std::error_code ec; fs::remove_all(Scratch(), ec); });
+    return made;
+  }();
+  return folder;
+}
+
+void WriteStored(const fs::path& path, LineList lines) {
+  EncodeLines(lines);
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << JoinLines(lines);
+}
+
+std::string WithoutTrailingSpaces(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+// A set written and read back pads level 1's name and the two set texts with spaces.
+bool SameSet(LevelSet a, LevelSet b) {
+  for (LevelSet* set : {&a, &b}) {
+    set->levels[0].name = WithoutTrailingSpaces(set->levels[0].name);
+    set->description = WithoutTrailingSpaces(set->description);
+    set->author = WithoutTrailingSpaces(set->author);
+  }
+  return a == b;
+}
+
+struct Snapshot {
+  LevelSet set;
+  int current;
+  LevelFields fields;
+  std::string caption;
+  fs::path path;
+  bool saveEnabled;
+  friend bool operator==(const Snapshot&, const Snapshot&) = default;
+};
+
+Snapshot Take(const LevelDocument& document) {
+  return {document.set(), document.currentLevel(), document.fields(), document.Caption(),
+          document.documentPath(), document.saveEnabled()};
+}
+
+void CheckUndo(LevelDocument& document, const LevelSet& before, const LevelSet& loaded) {
+  document.Undo();
+  for (int n = 0; n < kLevelsPerSet; ++n) {
+    Require(document.set().levels[n].cells == before.levels[n].cells, "Undo brings the old cells back");
+  }
+  LevelSet again = document.set();
+  for (int n = 0; n < kLevelsPerSet; ++n) again.levels[n].cells = loaded.levels[n].cells;
+  document.ReplaceLevels(again);
+}
+
+void LoadSet(const LineList& lines) {
+  FixedDialogs dialogs;
+  NoShell shell;
+  LevelDocument document(std::make_unique<NoRandom>());
+  FileCommands commands(document, dialogs, shell, {Scratch(), {}});
+  dialogs.file = Scratch() / "in.lvl";
+  WriteStored(dialogs.file, lines);
+
+  const Snapshot before = Take(document);
+  commands.LoadLevels();
+  if (!dialogs.shown.empty()) {
+    Require(dialogs.shown.size() == 1 && Take(document) == before, "a refused set changes nothing");
+    return;
+  }
+  LevelSet expected;
+  Require(!ReadLevelSet(lines, expected, "input"), "the editor takes only what the reader takes");
+  Require(document.set() == expected && document.documentName() == "in", "the set is the file's");
+  CheckUndo(document, before.set, expected);
+
+  dialogs.file = Scratch() / "out.lvl";
+  commands.SaveLevelsAs();
+  if (!dialogs.shown.empty()) return;  // a level fails the checks: nothing is written
+  const LevelSet saved = document.set();
+  commands.LoadLevels();
+  Require(dialogs.shown.empty() && SameSet(document.set(), saved), "a saved set loads back");
+}
+
+void InsertLevel(const LineList& lines) {
+  FixedDialogs dialogs;
+  NoShell shell;
+  LevelDocument document(std::make_unique<NoRandom>());
+  FileCommands commands(document, dialogs, shell, {Scratch(), {}});
+  dialogs.file = Scratch() / "in.lv1";
+  WriteStored(dialogs.file, lines);
+
+  const Snapshot before = Take(document);
+  commands.LoadAndInsertLevel();
+  if (!dialogs.shown.empty()) {
+    Require(dialogs.shown.size() == 1 && Take(document) == before, "a refused level changes nothing");
+    return;
+  }
+  LevelRecord expected;
+  Require(!ReadLevelBlock(lines, 0, expected, "input"), "the editor takes only what the reader takes");
+  Require(document.currentRecord() == expected, "the current level is the file's");
+  Require(FieldsOf(expected) == document.fields(), "the fields show the inserted level");
+
+  dialogs.file = Scratch() / "out.lv1";
+  commands.SaveCurrentLevelAs();
+  commands.LoadAndInsertLevel();
+  Require(dialogs.shown.empty() && document.currentRecord() == expected, "a saved level loads back");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  quarrion::fuzz::ByteReader in(data, size);
+  const bool single = (in.Byte() & 1) != 0;
+  const LineList lines = quarrion::fuzz::PlainLines(in.Rest());
+  // Only lines the codec can store come back from a file as they went in.
+  if (!std::all_of(lines.begin(), lines.end(), quarrion::fuzz::Storable)) return 0;
+  if (single) {
+    InsertLevel(lines);
+  } else {
+    LoadSet(lines);
+  }
+  return 0;
+}

@@ -98,6 +98,26 @@ Snapshot Take(const LevelDocument& document) {
           document.documentPath(), document.saveEnabled()};
 }
 
+// The editor's document with its File menu, answered by FixedDialogs.
+struct Editor {
+  FixedDialogs dialogs;
+  NoShell shell;
+  LevelDocument document{std::make_unique<NoRandom>()};
+  FileCommands commands{document, dialogs, shell, {Scratch(), {}}};
+
+  // Stores the lines as the file the dialogs pick and runs the load command. False when the editor
+  // refused the file, after checking that the refusal showed one message and changed nothing.
+  bool Load(const char* fileName, const LineList& lines, void (FileCommands::*load)()) {
+    dialogs.file = Scratch() / fileName;
+    WriteStored(dialogs.file, lines);
+    const Snapshot before = Take(document);
+    (commands.*load)();
+    if (dialogs.shown.empty()) return true;
+    Require(dialogs.shown.size() == 1 && Take(document) == before, "a refused file changes nothing");
+    return false;
+  }
+};
+
 void CheckUndo(LevelDocument& document, const LevelSet& before, const LevelSet& loaded) {
   document.Undo();
   for (int n = 0; n < kLevelsPerSet; ++n) {
@@ -109,55 +129,37 @@ void CheckUndo(LevelDocument& document, const LevelSet& before, const LevelSet& 
 }
 
 void LoadSet(const LineList& lines) {
-  FixedDialogs dialogs;
-  NoShell shell;
-  LevelDocument document(std::make_unique<NoRandom>());
-  FileCommands commands(document, dialogs, shell, {Scratch(), {}});
-  dialogs.file = Scratch() / "in.lvl";
-  WriteStored(dialogs.file, lines);
-
-  const Snapshot before = Take(document);
-  commands.LoadLevels();
-  if (!dialogs.shown.empty()) {
-    Require(dialogs.shown.size() == 1 && Take(document) == before, "a refused set changes nothing");
-    return;
-  }
+  Editor editor;
+  const LevelSet before = editor.document.set();
+  if (!editor.Load("in.lvl", lines, &FileCommands::LoadLevels)) return;
   LevelSet expected;
   Require(!ReadLevelSet(lines, expected, "input"), "the editor takes only what the reader takes");
-  Require(document.set() == expected && document.documentName() == "in", "the set is the file's");
-  CheckUndo(document, before.set, expected);
+  Require(editor.document.set() == expected && editor.document.documentName() == "in",
+          "the set is the file's");
+  CheckUndo(editor.document, before, expected);
 
-  dialogs.file = Scratch() / "out.lvl";
-  commands.SaveLevelsAs();
-  if (!dialogs.shown.empty()) return;  // a level fails the checks: nothing is written
-  const LevelSet saved = document.set();
-  commands.LoadLevels();
-  Require(dialogs.shown.empty() && SameSet(document.set(), saved), "a saved set loads back");
+  editor.dialogs.file = Scratch() / "out.lvl";
+  editor.commands.SaveLevelsAs();
+  if (!editor.dialogs.shown.empty()) return;  // a level fails the checks: nothing is written
+  const LevelSet saved = editor.document.set();
+  editor.commands.LoadLevels();
+  Require(editor.dialogs.shown.empty() && SameSet(editor.document.set(), saved),
+          "a saved set loads back");
 }
 
 void InsertLevel(const LineList& lines) {
-  FixedDialogs dialogs;
-  NoShell shell;
-  LevelDocument document(std::make_unique<NoRandom>());
-  FileCommands commands(document, dialogs, shell, {Scratch(), {}});
-  dialogs.file = Scratch() / "in.lv1";
-  WriteStored(dialogs.file, lines);
-
-  const Snapshot before = Take(document);
-  commands.LoadAndInsertLevel();
-  if (!dialogs.shown.empty()) {
-    Require(dialogs.shown.size() == 1 && Take(document) == before, "a refused level changes nothing");
-    return;
-  }
+  Editor editor;
+  if (!editor.Load("in.lv1", lines, &FileCommands::LoadAndInsertLevel)) return;
   LevelRecord expected;
   Require(!ReadLevelBlock(lines, 0, expected, "input"), "the editor takes only what the reader takes");
-  Require(document.currentRecord() == expected, "the current level is the file's");
-  Require(FieldsOf(expected) == document.fields(), "the fields show the inserted level");
+  Require(editor.document.currentRecord() == expected, "the current level is the file's");
+  Require(FieldsOf(expected) == editor.document.fields(), "the fields show the inserted level");
 
-  dialogs.file = Scratch() / "out.lv1";
-  commands.SaveCurrentLevelAs();
-  commands.LoadAndInsertLevel();
-  Require(dialogs.shown.empty() && document.currentRecord() == expected, "a saved level loads back");
+  editor.dialogs.file = Scratch() / "out.lv1";
+  editor.commands.SaveCurrentLevelAs();
+  editor.commands.LoadAndInsertLevel();
+  Require(editor.dialogs.shown.empty() && editor.document.currentRecord() == expected,
+          "a saved level loads back");
 }
 
 }  // namespace

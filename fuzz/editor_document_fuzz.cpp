@@ -5,7 +5,11 @@
 //
 // Input layout: one byte (even: a set, odd: a single level), then the file's plain lines, split at
 // LF; the harness stores them through the codec.
+#include <signal.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
 
 #include <algorithm>
 #include <filesystem>
@@ -51,15 +55,37 @@ class NoRandom : public quarrion::RandomSource {
   int Below(int) override { return 0; }
 };
 
-// Scratch files in memory where there is such a folder, one folder per process.
+constexpr std::string_view kScratchPrefix = "quarrion-fuzz-editor-";
+
+// Folders that processes which have ended left behind (the fuzzer ends its jobs without exit
+// handlers).
+void RemoveLeftovers(const fs::path& base) {
+  std::error_code ec;
+  for (const fs::directory_entry& entry : fs::directory_iterator(base, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(kScratchPrefix)) continue;
+    const pid_t pid = static_cast<pid_t>(std::atol(name.c_str() + kScratchPrefix.size()));
+    if (pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH) fs::remove_all(entry.path(), ec);
+  }
+}
+
+// Scratch files in memory where there is such a folder, one folder per process. The path is never
+// destroyed, so that the exit handler can still remove the folder.
 const fs::path& Scratch() {
-  static const fs::path folder = [] {
+  static const fs::path& folder = *[] {
     const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-    fs::path made = base / ("quarrion-fuzz-editor-" + std::to_string(::getpid()));
-    fs::create_directories(made);
-    std::atexit([] { std::error_code ec; fs::remove_all(Scratch(), ec); });
+    RemoveLeftovers(base);
+    auto* made = new fs::path(base / (std::string(kScratchPrefix) + std::to_string(::getpid())));
+    fs::create_directories(*made);
     return made;
   }();
+  static const bool removedAtExit = [] {
+    return std::atexit([] {
+      std::error_code ec;
+      fs::remove_all(Scratch(), ec);
+    }) == 0;
+  }();
+  (void)removedAtExit;
   return folder;
 }
 

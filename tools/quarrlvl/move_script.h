@@ -18,6 +18,8 @@ class MoveScript {
 
   // The code of world step `step` (0-based); after the last move, 127 (nothing held).
   int CodeAt(std::int64_t step) const;
+  // The number of world steps the moves cover.
+  std::int64_t length() const { return runs_.empty() ? 0 : runs_.back().end; }
 
  private:
   struct Run {

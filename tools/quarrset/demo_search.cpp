@@ -1,0 +1,387 @@
+#include "demo_search.h"
+
+#include <algorithm>
+#include <array>
+#include <ostream>
+#include <random>
+#include <unordered_map>
+
+#include "game/world/input_code.h"
+#include "game/world/recording_host.h"
+#include "game/world/world.h"
+#include "set_lines.h"
+
+namespace quarrion::quarrset {
+namespace {
+
+using world::Cave;
+using world::World;
+using world::WorldState;
+
+// Draws exactly as the game's generator does, but its engine can be saved and restored.
+class CopyableRandom final : public world::RandomSource {
+ public:
+  explicit CopyableRandom(std::uint32_t seed) : engine(seed) {}
+  int Uniform(int low, int high) override {
+    return std::uniform_int_distribution<int>(low, high)(engine);
+  }
+  std::mt19937 engine;
+};
+
+// Waiting, the four walks and the four grabs; the grab key alone does what waiting does.
+constexpr std::array<int, 9> kInputs{127, 129, 131, 133, 135, 130, 132, 134, 136};
+constexpr int kUnreachable = 300;
+constexpr int kStoneCost = 8;
+
+struct PathNode {
+  std::shared_ptr<const PathNode> parent;
+  int code;
+};
+
+// Every seed's world at one moment of the search.
+struct Snapshot {
+  std::vector<Cave> caves;
+  std::vector<WorldState> states;
+  std::vector<std::mt19937> engines;
+  std::shared_ptr<const PathNode> path;
+};
+
+enum class StepResult { Alive, Lost };
+
+// A search that has not improved its best score for this many steps gives up.
+constexpr int kPatience = 400;
+
+std::vector<int> Codes(const std::shared_ptr<const PathNode>& path) {
+  std::vector<int> codes;
+  for (const PathNode* node = path.get(); node; node = node->parent.get()) codes.push_back(node->code);
+  std::reverse(codes.begin(), codes.end());
+  return codes;
+}
+
+bool InExit(const WorldState& s) { return s.HeroAlive == 0 && s.EndCounter == 20; }
+
+bool HeroCanEnter(std::int32_t kind) {
+  return kind == world::Hole || kind == world::Sand || kind == world::Diamond ||
+         kind == world::Exit || kind == world::Hero;
+}
+
+}  // namespace
+
+struct DemoSearch::Impl {
+  struct Seeded {
+    explicit Seeded(std::uint32_t seed)
+        : random(new CopyableRandom(seed)), world(host, std::unique_ptr<world::RandomSource>(random)) {}
+    world::RecordingHost host;
+    CopyableRandom* random;  // owned by world
+    World world;
+  };
+
+  Impl(const LineList& lines, int level, const SearchOptions& options)
+      : lines(lines), level(level), options(options) {
+    for (int seed = 1; seed <= std::max(1, options.seeds); ++seed)
+      worlds.push_back(std::make_unique<Seeded>(static_cast<std::uint32_t>(seed)));
+  }
+
+  std::optional<Error> Load() {
+    for (auto& seeded : worlds) {
+      seeded->host.SetRecording(false);
+      World& w = seeded->world;
+      w.SetLevelLines(lines, "set");
+      w.SetStopAtOutcome(true);
+      w.state().Lives = 3;
+      w.state().LevelNumber = level;
+      if (auto error = w.LoadLevel(level)) return error;
+    }
+    return std::nullopt;
+  }
+
+  Snapshot Take(std::shared_ptr<const PathNode> path) const {
+    Snapshot snap;
+    for (const auto& seeded : worlds) {
+      snap.caves.push_back(seeded->world.cave());
+      snap.states.push_back(seeded->world.state());
+      snap.engines.push_back(seeded->random->engine);
+    }
+    snap.path = std::move(path);
+    return snap;
+  }
+
+  void Restore(const Snapshot& snap) {
+    for (std::size_t i = 0; i < worlds.size(); ++i) {
+      worlds[i]->world.cave() = snap.caves[i];
+      worlds[i]->world.state() = snap.states[i];
+      worlds[i]->random->engine = snap.engines[i];
+    }
+  }
+
+  // One world step of every seed's world, with the frames around it as quarrlvl simulate runs
+  // them. A life lost, or entering the exit with too little time, ends the line of search.
+  StepResult Step(int code) {
+    world::KeyStates keys;
+    const int direction = world::DirectionOfCode(code);
+    keys.up = direction == world::Up;
+    keys.down = direction == world::Down;
+    keys.left = direction == world::Left;
+    keys.right = direction == world::Right;
+    keys.grab = world::GrabOfCode(code) == 1;
+    for (auto& seeded : worlds) {
+      World& w = seeded->world;
+      const bool wasPlaying = w.state().HeroAlive == 1;
+      w.ReadInput(keys);
+      const world::Outcome outcome = w.WorldUpdate();
+      if (outcome == world::Outcome::Died || outcome == world::Outcome::Timeout) return StepResult::Lost;
+      const WorldState& s = w.state();
+      if (wasPlaying && s.HeroAlive == 0 && !InExit(s)) return StepResult::Lost;
+      if (wasPlaying && InExit(s) && s.TimeLeft < options.minTimeLeft) return StepResult::Lost;
+      if (s.HeroAlive == 1 && s.TimeLeft < options.minTimeLeft) return StepResult::Lost;
+      for (int frame = 0; frame < 8; ++frame) {
+        w.ExitTimeBonus();
+        w.ExtraLifeCheck();
+      }
+    }
+    return StepResult::Alive;
+  }
+
+  bool Reached(const PlanStage& stage, const WorldState& s) const {
+    switch (stage.kind) {
+      case PlanStage::Goto:
+        return s.HeroAlive == 1 && s.HeroX == stage.x && s.HeroY == stage.y;
+      case PlanStage::Collect:
+        return s.Collected >= stage.count;
+      case PlanStage::Exit:
+        return InExit(s);
+      case PlanStage::Moves:
+        break;
+    }
+    return true;
+  }
+
+  bool IsTarget(const PlanStage& stage, const World& w, int x, int y) const {
+    const WorldState& s = w.state();
+    const std::int32_t kind = w.cave().kind(x, y);
+    switch (stage.kind) {
+      case PlanStage::Goto:
+        return x == stage.x && y == stage.y;
+      case PlanStage::Collect:
+        return kind == world::Diamond;
+      case PlanStage::Exit:
+        return s.Collected < s.Required ? kind == world::Diamond : kind == world::Exit;
+      case PlanStage::Moves:
+        break;
+    }
+    return false;
+  }
+
+  // Walking distance from the hero to the nearest target, a stone on the way counting as a few
+  // steps (it may be pushed or dug free); behind anything else the straight distance plus a
+  // penalty, so the search still leans that way.
+  int Distance(const PlanStage& stage, const World& w) const {
+    const WorldState& s = w.state();
+    std::array<int, kCellCount> best;
+    best.fill(1 << 20);
+    // Dial's buckets: the step costs are small, so a ring of queues replaces a heap.
+    for (auto& bucket : buckets) bucket.clear();
+    const int start = s.HeroX * kCaveHeight + s.HeroY;
+    best[static_cast<std::size_t>(start)] = 0;
+    buckets[0].push_back(start);
+    int pending = 1;
+    constexpr int kSteps[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+    for (int d = 0; pending > 0; ++d) {
+      auto& bucket = buckets[static_cast<std::size_t>(d % kBuckets)];
+      for (std::size_t i = 0; i < bucket.size(); ++i) {
+        const int at = bucket[i];
+        --pending;
+        if (best[static_cast<std::size_t>(at)] != d) continue;
+        const int x = at / kCaveHeight;
+        const int y = at % kCaveHeight;
+        if (IsTarget(stage, w, x, y)) return d;
+        for (const auto& step : kSteps) {
+          const int nx = x + step[0];
+          const int ny = y + step[1];
+          if (!Cave::Interior(nx, ny)) continue;
+          const std::int32_t kind = w.cave().kind(nx, ny);
+          int cost = 1;
+          if (kind == world::Stone) {
+            cost = kStoneCost;
+          } else if (!HeroCanEnter(kind) && !IsTarget(stage, w, nx, ny)) {
+            continue;
+          }
+          const int next = nx * kCaveHeight + ny;
+          if (d + cost >= best[static_cast<std::size_t>(next)]) continue;
+          best[static_cast<std::size_t>(next)] = d + cost;
+          buckets[static_cast<std::size_t>((d + cost) % kBuckets)].push_back(next);
+          ++pending;
+        }
+      }
+      bucket.clear();
+    }
+    int nearest = kUnreachable;
+    for (int x = 1; x < kCaveWidth - 1; ++x) {
+      for (int y = 1; y < kCaveHeight - 1; ++y) {
+        if (IsTarget(stage, w, x, y))
+          nearest = std::min(nearest, std::abs(x - s.HeroX) + std::abs(y - s.HeroY));
+      }
+    }
+    return kUnreachable + nearest;
+  }
+
+  // Higher is better: progress toward the stage's goal, then closeness; the worst seed counts.
+  int Score(const PlanStage& stage) const {
+    int worst = 1 << 30;
+    for (const auto& seeded : worlds) {
+      const World& w = seeded->world;
+      const WorldState& s = w.state();
+      if (Reached(stage, s)) continue;
+      int progress = 0;
+      if (stage.kind == PlanStage::Collect) progress = s.Collected * 1000;
+      if (stage.kind == PlanStage::Exit) progress = std::min(s.Collected, s.Required) * 1000;
+      worst = std::min(worst, progress - Distance(stage, w));
+    }
+    return worst;
+  }
+
+  bool AllReached(const PlanStage& stage) const {
+    for (const auto& seeded : worlds) {
+      if (!Reached(stage, seeded->world.state())) return false;
+    }
+    return true;
+  }
+
+  std::uint64_t Hash() const {
+    std::uint64_t hash = 1469598103934665603ull;
+    auto mix = [&hash](std::uint64_t value) {
+      hash ^= value;
+      hash *= 1099511628211ull;
+    };
+    for (const auto& seeded : worlds) {
+      const World& w = seeded->world;
+      for (int x = 1; x < kCaveWidth - 1; ++x) {
+        for (int y = 1; y < kCaveHeight - 1; ++y) mix(static_cast<std::uint64_t>(w.cave().kind(x, y)));
+      }
+      mix(static_cast<std::uint64_t>(w.state().Collected));
+      mix(static_cast<std::uint64_t>(w.state().HeroAlive));
+    }
+    return hash;
+  }
+
+  struct Candidate {
+    std::size_t parent;
+    int code;
+    int score;
+    std::uint64_t hash;
+  };
+
+  // Searches from the current worlds until the stage is reached in every seed's world.
+  Expected<std::shared_ptr<const PathNode>> SearchStage(const PlanStage& stage,
+                                                        std::shared_ptr<const PathNode> path,
+                                                        std::ostream* progress) {
+    if (AllReached(stage)) return path;
+    std::vector<Snapshot> beam;
+    beam.push_back(Take(std::move(path)));
+    std::shared_ptr<const PathNode> bestPath;
+    int bestScore = -(1 << 30);
+    int bestDepth = 0;
+    for (int depth = 1;; ++depth) {
+      std::vector<Candidate> candidates;
+      std::unordered_map<std::uint64_t, std::size_t> byHash;
+      for (std::size_t p = 0; p < beam.size(); ++p) {
+        for (const int code : kInputs) {
+          Restore(beam[p]);
+          if (Step(code) == StepResult::Lost) continue;
+          if (AllReached(stage)) {
+            return std::make_shared<const PathNode>(PathNode{beam[p].path, code});
+          }
+          const Candidate candidate{p, code, Score(stage), Hash()};
+          const auto [it, fresh] = byHash.try_emplace(candidate.hash, candidates.size());
+          if (fresh) {
+            candidates.push_back(candidate);
+          } else if (candidates[it->second].score < candidate.score) {
+            candidates[it->second] = candidate;
+          }
+        }
+      }
+      if (candidates.empty() || depth - bestDepth > kPatience) {
+        return Error{"no way found after " + std::to_string(depth) +
+                     " steps of this stage; the best line of search went " +
+                     MovesOfCodes(Codes(bestPath))};
+      }
+      const std::size_t keep = std::min(candidates.size(), static_cast<std::size_t>(options.beamWidth));
+      std::partial_sort(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(keep),
+                        candidates.end(),
+                        [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
+      if (progress && depth % 100 == 0) {
+        *progress << "  step " << depth << ": " << candidates.size() << " states, best score "
+                  << candidates[0].score << "\n";
+      }
+      if (candidates[0].score > bestScore) {
+        bestScore = candidates[0].score;
+        bestDepth = depth;
+        bestPath = std::make_shared<const PathNode>(
+            PathNode{beam[candidates[0].parent].path, candidates[0].code});
+      }
+      std::vector<Snapshot> next;
+      next.reserve(keep);
+      for (std::size_t i = 0; i < keep; ++i) {
+        const Candidate& c = candidates[i];
+        Restore(beam[c.parent]);
+        Step(c.code);
+        next.push_back(Take(std::make_shared<const PathNode>(PathNode{beam[c.parent].path, c.code})));
+      }
+      beam = std::move(next);
+    }
+  }
+
+  Expected<std::vector<int>> Solve(const std::vector<PlanStage>& plan, std::ostream* progress) {
+    std::shared_ptr<const PathNode> path;
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+      const PlanStage& stage = plan[i];
+      if (stage.kind == PlanStage::Moves) {
+        for (const int code : stage.codes) {
+          if (Step(code) == StepResult::Lost)
+            return Error{"stage " + std::to_string(i + 1) + ": the given moves lose a life"};
+          path = std::make_shared<const PathNode>(PathNode{path, code});
+        }
+        continue;
+      }
+      Expected<std::shared_ptr<const PathNode>> found = SearchStage(stage, path, progress);
+      if (!found) return Error{"stage " + std::to_string(i + 1) + ": " + found.error().message};
+      path = *found;
+      // Bring the worlds to the end of the path found.
+      Restore(Replay(path));
+    }
+    return Codes(path);
+  }
+
+  // The worlds after playing a path from the level's start.
+  Snapshot Replay(const std::shared_ptr<const PathNode>& path) {
+    Restore(start);
+    for (const int code : Codes(path)) Step(code);
+    return Take(path);
+  }
+
+  LineList lines;
+  int level;
+  SearchOptions options;
+  std::vector<std::unique_ptr<Seeded>> worlds;
+  Snapshot start;
+  static constexpr int kBuckets = kStoneCost + 1;
+  mutable std::array<std::vector<int>, kBuckets> buckets;  // reused by every Distance call
+};
+
+DemoSearch::DemoSearch(const LineList& lines, int level, const SearchOptions& options)
+    : impl_(std::make_unique<Impl>(lines, level, options)) {}
+
+DemoSearch::~DemoSearch() = default;
+
+std::optional<Error> DemoSearch::Load() {
+  if (auto error = impl_->Load()) return error;
+  impl_->start = impl_->Take(nullptr);
+  return std::nullopt;
+}
+
+Expected<std::vector<int>> DemoSearch::Solve(const std::vector<PlanStage>& plan,
+                                             std::ostream* progress) {
+  return impl_->Solve(plan, progress);
+}
+
+}  // namespace quarrion::quarrset

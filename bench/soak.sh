@@ -37,7 +37,7 @@ xvfb_pid=$!
 read -r -t 20 display <&"$display_fd" || { echo "soak: Xvfb did not start" >&2; exit 2; }
 export DISPLAY=:$display
 
-SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 \
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 \
   "$work/Quarrgame" >"$work/game.log" 2>&1 &
 game_pid=$!
 

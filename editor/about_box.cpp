@@ -15,8 +15,8 @@ struct ShadowedText {
   QColor colour;
 };
 
-// Each title is drawn twice: the first copy, one pixel down and to the right, shows beneath the
-// second as its shadow.
+// Each title is drawn twice: the first copy, a pixel or two down and to the right, shows beneath
+// the second as its shadow.
 const std::array<ShadowedText, 4> kTitles{{
     {{19, 8}, QStringLiteral("Editor levels 1.0 for "), QColor(0, 255, 255)},
     {{18, 7}, QStringLiteral("Editor levels 1.0 for "), QColor(0, 0, 255)},

@@ -200,7 +200,8 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
     // The application passes a key on to the parents of a control that ignores it; the handler
     // runs once, for the control that has the focus (or the window itself when none has).
     if (watched == KeyTarget()) return HandleKey(static_cast<QKeyEvent*>(event));
-  } else if (event->type() == QEvent::MouseMove && widget != grid_ && !grid_->isAncestorOf(widget)) {
+  } else if (event->type() == QEvent::MouseMove && (widget == centralWidget() || widget == this)) {
+    // Only the window's own background, between the regions: the panels and bars keep the value.
     status_->ClearMousePosition();
   }
   return QMainWindow::eventFilter(watched, event);

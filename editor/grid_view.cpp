@@ -142,7 +142,9 @@ void GridView::mousePressEvent(QMouseEvent* event) {
     return;
   }
   if (event->button() != Qt::LeftButton || cell.x() < 0) return;
-  SetCurrentCell(cell);
+  // Shift with the press stretches the selection from the current cell, as Shift+arrows do.
+  if (event->modifiers() & Qt::ShiftModifier) MoveSelectionEnd(cell);
+  else SetCurrentCell(cell);
   dragging_ = true;
 }
 

@@ -15,7 +15,8 @@ class CellPictures;
 // scrolling viewport. It owns the grid's own state: the current cell, the rectangular selection
 // and the pointer cell. The current cell stays where a press or a plain arrow put it; a drag or
 // Shift+arrows move only the far corner of the selection, so the selection always holds the
-// current cell. It never changes a level itself: it reports presses, releases and pop-up requests.
+// current cell; a press with Shift moves that corner too. It never changes a level itself: it
+// reports presses, releases and pop-up requests.
 class GridView : public QAbstractScrollArea {
   Q_OBJECT
 

@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
   // A file named relative to where the editor was started, before the editor's folder becomes
   // the working folder.
   std::optional<std::filesystem::path> levelSet;
-  if (line.levelSet) levelSet = std::filesystem::absolute(*line.levelSet);
+  if (line.levelSet) levelSet = std::filesystem::absolute(*line.levelSet).lexically_normal();
 
   QApplication app(argc, argv);
   const QString folder = QCoreApplication::applicationDirPath();

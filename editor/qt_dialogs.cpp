@@ -1,5 +1,6 @@
 #include "editor/qt_dialogs.h"
 
+#include <QLineEdit>
 #include <QMessageBox>
 
 namespace quarrion::editor {
@@ -66,7 +67,13 @@ MessageAnswer QtDialogs::ShowMessage(const Message& message) {
 std::optional<std::filesystem::path> QtDialogs::Run(QFileDialog& dialog, const FileDialogSettings& settings) {
   dialog.setNameFilter(QtFilter(settings));
   dialog.setDefaultSuffix(FromStd(settings.defaultExtension));
-  dialog.selectFile(FromStd(settings.fileName));
+  // selectFile() ignores an empty name, and the dialog is reused: the name the last command left
+  // in the field is cleared by hand.
+  if (settings.fileName.empty()) {
+    if (auto* nameField = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) nameField->clear();
+  } else {
+    dialog.selectFile(FromStd(settings.fileName));
+  }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return std::filesystem::path(dialog.selectedFiles().first().toStdString());
 }

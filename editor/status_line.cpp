@@ -6,7 +6,6 @@ namespace quarrion::editor {
 namespace {
 
 constexpr int kTextTop = 3;
-constexpr int kValueWidth = 70;
 
 }  // namespace
 
@@ -23,13 +22,14 @@ StatusLine::StatusLine(QWidget* parent) : QFrame(parent) {
 QLabel* StatusLine::AddPair(const QString& caption, int captionX, int valueX, const QString& initial) {
   const QFont font = ArialPixels(12);
   MakeLabel(this, caption, {captionX, kTextTop}, font, Qt::black);
-  QLabel* value = MakeLabel(this, initial, {valueX, kTextTop}, font, Qt::blue);
-  value->resize(kValueWidth, value->height());
-  return value;
+  return MakeLabel(this, initial, {valueX, kTextTop}, font, Qt::blue);
 }
 
+// Each value is as wide as its text, so that "x = 38, y = 18" is never cut short.
 void StatusLine::SetValue(QLabel* label, const QString& text) {
-  if (label->text() != text) label->setText(text);
+  if (label->text() == text) return;
+  label->setText(text);
+  label->adjustSize();
 }
 
 void StatusLine::ShowSelectPosition(QPoint cell) { SetValue(select_, PositionText(cell)); }

@@ -42,8 +42,12 @@ int LevelFields::operator[](NumberField field) const {
   return const_cast<LevelFields&>(*this)[field];
 }
 
+// A number field cannot hold a value outside its range, so a loaded level's number beyond it is
+// shown, and later stored, as the nearer bound.
 LevelFields FieldsOf(const LevelRecord& level) {
-  return {level.name, level.required, level.cost, level.costBonus, level.time};
+  return {level.name, ClampToField(NumberField::Required, level.required),
+          ClampToField(NumberField::Cost, level.cost), ClampToField(NumberField::CostBonus, level.costBonus),
+          ClampToField(NumberField::Time, level.time)};
 }
 
 void StoreFields(const LevelFields& fields, LevelRecord& level) {

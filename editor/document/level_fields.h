@@ -51,7 +51,7 @@ struct LevelFields {
   friend bool operator==(const LevelFields&, const LevelFields&) = default;
 };
 
-LevelFields FieldsOf(const LevelRecord& level);
+LevelFields FieldsOf(const LevelRecord& level);  // numbers clamped to their fields' ranges
 void StoreFields(const LevelFields& fields, LevelRecord& level);  // the name cut to 20 characters
 
 // Text the file format can always store: printable ASCII (0x20..0x7E). Any other character could

@@ -35,7 +35,7 @@ chmod +x "$scratch/game/Quarrgame"
 if [ -n "$game_dir" ]; then
   rm "$scratch/game/Quarrgame"
   cp -r "$game_dir/Quarrgame" "$game_dir/pictures" "$game_dir/sounds" "$game_dir/levels" "$scratch/game/"
-  export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy
+  export SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy
 fi
 
 fail() {
@@ -124,7 +124,7 @@ row() { sed -n "$(($1 + 1))p" "$scratch/saved.txt"; }     # line of the decoded 
 cmp -s <(sed -n '3,22p' "$scratch/caves.txt") <(sed -n '3,22p' "$scratch/saved.txt") || fail "level 1 changed"
 
 # Screenshot while level 2 is shown; its grid must show the element pictures pixel for pixel.
-at 700 460                       # the pointer off the grid: the "Mouse position:" value is empty
+at 616 300                       # the window between grid and panels: the "Mouse position:" value empties
 sleep 0.3
 shot=/tmp/quarredit-e2e-$$.png
 import -window root "$shot"

@@ -103,6 +103,17 @@ class DialogsTest : public QObject {
 
     WhenModalOpens([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
     QVERIFY(!dialogs.ChooseFileToOpen({"full levels", "*.lvl", "lvl", ""}));
+
+    // The save dialog is reused: each command's preset name, or none, replaces what the last left.
+    for (const std::string preset : {"", "deep caves", ""}) {
+      WhenModalOpens([&preset](QWidget* modal) {
+        auto* edit = modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(edit);
+        QCOMPARE(edit->text().toStdString(), preset);
+        qobject_cast<QDialog*>(modal)->reject();
+      });
+      QVERIFY(!dialogs.ChooseFileToSave({"full levels", "*.lvl", "lvl", preset}));
+    }
   }
 
   void saveLevelsAsWithATypedNameThenCtrlF2WritesThatFile() {

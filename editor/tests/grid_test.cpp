@@ -1,9 +1,11 @@
 // The grid and the palette under the mouse and the arrow keys: painting, the current cell, the
 // selection, the pointer's position, the pop-up inserts and the one button that is down.
+#include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
 
+#include "editor/level_selector.h"
 #include "editor/palette_bar.h"
 #include "editor/status_line.h"
 #include "editor/tests/window_fixture.h"
@@ -45,6 +47,11 @@ class GridTest : public QObject {
     QCOMPARE(f.grid().currentCell(), QPoint(2, 2));
     QCOMPARE(f.Cell(2, 2), Element::Diamond);  // the release paints the current cell only
     QCOMPARE(f.Cell(5, 4), Element::Sand);
+
+    QTest::mouseClick(view, Qt::LeftButton, Qt::ShiftModifier, f.grid().CellRect({1, 5}).center());
+    QCOMPARE(f.grid().selection(), QRect(QPoint(1, 2), QPoint(2, 5)));
+    QCOMPARE(f.grid().currentCell(), QPoint(2, 2));
+    QTest::mouseClick(view, Qt::LeftButton, Qt::ShiftModifier, f.grid().CellRect({5, 4}).center());
 
     f.Key(Qt::Key_H, Qt::ControlModifier);
     for (int x = 1; x <= 6; ++x) {
@@ -97,6 +104,24 @@ class GridTest : public QObject {
     QCOMPARE(status->mousePosition(), QString());
     QTest::mouseMove(f.grid().viewport(), f.grid().CellRect({7, 3}).center());
     QCOMPARE(status->mousePosition(), QString("x = 7, y = 3"));
+    QTest::mouseMove(f.window->levelSelector(), QPoint(3, 60));  // a panel is not the window's own
+    QCOMPARE(status->mousePosition(), QString("x = 7, y = 3"));
+  }
+
+  void statusValuesAreShownWhole() {
+    WindowFixture f;
+    f.Click({1, 1});
+    for (int i = 0; i < 37; ++i) f.Key(Qt::Key_Right);
+    for (int i = 0; i < 17; ++i) f.Key(Qt::Key_Down);
+    QTest::mouseMove(f.grid().viewport(), f.grid().CellRect({38, 18}).center());
+    f.window->palette()->ButtonOf(Element::HeapOfDiamond)->click();
+    for (const QString text : {"x = 38, y = 18", "heap of diamond"}) {
+      const QList<QLabel*> shown = f.window->statusLine()->findChildren<QLabel*>();
+      const auto count = std::count_if(shown.begin(), shown.end(), [&text](const QLabel* label) {
+        return label->text() == text && label->width() >= label->sizeHint().width();
+      });
+      QVERIFY2(count == (text.startsWith('x') ? 2 : 1), qPrintable(text));
+    }
   }
 
   void popUpInsertsIntoThePointerCellWithoutUndo() {

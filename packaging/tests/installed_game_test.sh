@@ -38,14 +38,14 @@ xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true; [ -n "${player:-}" ] && kill $player 2>/dev/null || true' EXIT
 read -r -t 20 display <&"$display_fd" || fail "Xvfb did not start"
 export DISPLAY=:$display
-SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 \
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 \
   run_as_player "$prefix/bin/quarrion" "$scratch/one.lv1" >"$scratch/game.log" 2>&1 &
 player=$!
-for _ in $(seq 200); do xdotool search --name Quarrion >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 900); do xdotool search --name Quarrion >/dev/null 2>&1 && break; kill -0 $player 2>/dev/null || break; sleep 0.1; done
 xdotool search --name Quarrion >/dev/null 2>&1 || fail "no game window"
 xdotool mousemove 320 240
 # The test-run wait screen comes first; Escape during play ends the run and the program.
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   kill -0 $player 2>/dev/null || break
   xdotool keydown Escape; sleep 0.1; xdotool keyup Escape; sleep 0.3
 done

@@ -228,6 +228,24 @@ TEST_F(FileCommandsTest, SaveAsAppendsTheExtensionAndSaveWritesTheSameFile) {
   EXPECT_EQ(dialogs_.asked.size(), 2u);  // the save-as and the load: Save asks nothing
 }
 
+// A file may carry numbers the fields cannot hold: the level shown in the fields gets the nearer
+// bounds when it is stored, a level never shown is written back as it was read.
+TEST_F(FileCommandsTest, NumbersBeyondTheFieldsAreClampedOnlyForTheLevelShown) {
+  LineList lines = WriteLevelSet(SampleSet());
+  const std::string outOfRange = "TIME=999 COST=99 COSTADD=00 JUVCVOT=00 ";
+  lines[1] = outOfRange;
+  lines[kLevelBlockLines + 1] = outOfRange;
+  const fs::path path = WritePlain("odd numbers.lvl", lines);
+  Load(path);
+  EXPECT_EQ(document_.fields(), (LevelFields{"Cave 1" + std::string(14, ' '), 1, 25, 1, 250}));
+
+  commands_->SaveLevels();
+  Expected<LineList> saved = LoadDecoded(path);
+  ASSERT_TRUE(saved.ok());
+  EXPECT_EQ((*saved)[1], "TIME=250 COST=25 COSTADD=01 JUVCVOT=01 ");
+  EXPECT_EQ((*saved)[kLevelBlockLines + 1], outOfRange);
+}
+
 TEST_F(FileCommandsTest, SavingASetChecksEveryLevelFirst) {
   // A new document: Save levels is disabled, so nothing at all happens.
   commands_->SaveLevels();

@@ -50,7 +50,7 @@ Image GraniteBlock(const GraniteLook& look) {
   return image;
 }
 
-// The outline of the boulder: a lumpy circle, its bumps turning with the stone.
+// The outline of the stone: a lumpy circle, its bumps turning with it.
 double StoneRadius(double angle, double turn) {
   const double a = angle - turn;
   return 12.8 * (1 + 0.035 * std::cos(3 * a + 0.4) + 0.03 * std::sin(5 * a + 1.3) + 0.02 * std::cos(a));
@@ -61,9 +61,9 @@ struct Pit {
 };
 constexpr std::array<Pit, 4> kPits{{{0.35, -0.25, 0.17}, {-0.38, 0.3, 0.13}, {0.1, 0.5, 0.1}, {-0.2, -0.48, 0.09}}};
 
-// The boulder turned a quarter further each frame: the light stays put while its bumps, pits and
+// The stone turned a quarter further each frame: the light stays put while its bumps, pits and
 // mottling go round with it.
-Image Boulder(int frame) {
+Image TurningStone(int frame) {
   Image image = Blank();
   const double turn = frame * std::numbers::pi / 2;
   const double cs = std::cos(turn), sn = std::sin(turn);
@@ -97,7 +97,7 @@ Image Boulder(int frame) {
 
 void AddRockPictures(PictureSet& pictures) {
   for (std::size_t i = 0; i < kGraniteLooks.size(); ++i) pictures[1 + i] = Keyed(GraniteBlock(kGraniteLooks[i]));
-  for (int frame = 0; frame < 4; ++frame) pictures[static_cast<std::size_t>(5 + frame)] = Keyed(Boulder(frame));
+  for (int frame = 0; frame < 4; ++frame) pictures[static_cast<std::size_t>(5 + frame)] = Keyed(TurningStone(frame));
 }
 
 }  // namespace quarrion::assets::art

@@ -1,0 +1,259 @@
+#include "game/shell/game_window.h"
+
+#include <iostream>
+
+#include "common/scramble_codec.h"
+#include "game/shell/music_files.h"
+
+namespace quarrion::shell {
+namespace {
+
+constexpr const char* kCaption = "Quarrion";
+constexpr const char* kScoresFile = "scores.scs";
+constexpr const char* kKeyFile = "keys.txt";
+constexpr std::size_t kSingleLevelLines = 22;
+constexpr int kFrozenPlayPollMs = 10;
+
+}  // namespace
+
+GameWindow::GameWindow(platform::Platform platform, DataPaths paths,
+                       std::unique_ptr<world::RandomSource> random,
+                       std::optional<std::filesystem::path> testLevel)
+    : platform_(platform),
+      paths_(std::move(paths)),
+      testLevel_(std::move(testLevel)),
+      levelSets_(paths_.LevelFolders(), paths_.ShippedLevelsFolder()),
+      world_(*this, std::move(random)),
+      sound_(platform.waveList, platform.mp1, settings_, paths_.WriteFolder()),
+      play_(platform.dxDraw, platform.imageG, platform.input, platform.clock, world_, settings_),
+      screens_(*this) {
+  timer1_.SetOnTimer([this] { Timer1Timer(); });
+  timer2_.SetOnTimer([this] { screens_.Timer2Timer(); });
+  timer3_.SetOnTimer([this] { screens_.Timer3Timer(); });
+  timer4_.SetOnTimer([this] { screens_.Timer4Timer(); });
+  for (platform::Timer* t : {&timer1_, &timer2_, &timer3_, &timer4_}) platform_.window.AddTimer(*t);
+  platform_.mp1.SetOnNotify([this] { sound_.OnNotify(); });
+  play_.SetPlayLeft([this] { return closed_ || loadFailure_.has_value(); });
+}
+
+GameWindow::~GameWindow() = default;
+
+int GameWindow::Run() {
+  if (!FormCreate()) return exitCode_;
+  return platform_.window.Run(*this);
+}
+
+// Start-up, in the game's order. The status line, the view and the counters start at their
+// initial values with the objects that hold them.
+bool GameWindow::FormCreate() {
+  platform_.window.SetCaption(kCaption);
+  ScreenState& state = screens_.state();
+
+  settings_ = ReadSettings(LoadSettingsLines(paths_.ReadPath(kSettingsFileName)));
+  platform_.window.SetScale(settings_.WindowScale());
+  levelSets_.ChooseCurrent(settings_.Levels);
+  screens_.highScores() = HighScoreTable::Read(paths_.ReadPath(kScoresFile));
+
+  if (auto error = paths_.PrepareWriteFolder()) return StartUpFailed(*error);
+  if (auto error = WriteMusicFiles(paths_.WriteFolder())) return StartUpFailed(*error);
+  sound_.SetStartVolumes();
+
+  Expected<LineList> set = levelSets_.LoadCurrent();
+  if (!set) return StartUpFailed(set.error());
+  world_.SetLevelLines(std::move(*set), levelSets_.currentPath().string());
+
+  state.ScreenMode = kScreenMenus;
+  ApplyPalette();
+  state.MenuCursor = 1;
+  world_.state().MenuDirection = 0;
+
+  if (testLevel_ && !SetUpTestRun()) return false;
+  // Opening a track loads the synthesiser's sound font, a tenth of a second: the menu track is
+  // opened right after the first title frame is on the screen, so the window does not stay
+  // empty meanwhile. A test run opens it here as ever (not played: Midi is 0 until the level
+  // starts), so that its first tick can replace it with the level's track.
+  if (TestRun()) {
+    sound_.OpenMenuMusic();
+  } else {
+    menuMusicPending_ = true;
+  }
+  if (settings_.FullScreen == 0) state.FullScreenApplied = -1;
+  timer1_.SetEnabled(true);
+  return true;
+}
+
+// A test level that cannot be read or is not one level block ends the program before the window
+// loop starts, without the shutdown: nothing is saved.
+bool GameWindow::SetUpTestRun() {
+  Expected<LineList> lines = LoadDecoded(*testLevel_);
+  if (!lines || lines->size() != kSingleLevelLines) {
+    std::cerr << "Quarrgame: " << testLevel_->string() << ": "
+              << (lines ? "not a single level (" + std::to_string(lines->size()) +
+                              " lines, 22 expected)"
+                        : lines.error().message)
+              << '\n';
+    exitCode_ = kStartFailed;
+    return false;
+  }
+  world_.SetLevelLines(std::move(*lines), testLevel_->string());
+  screens_.state().TestRun = kTestRunOn;
+  settings_.Midi = 0;
+  return true;
+}
+
+bool GameWindow::StartUpFailed(const Error& error) {
+  platform_.window.ShowError(kCaption, "The game cannot start:\n" + error.message);
+  exitCode_ = kStartFailed;
+  return false;
+}
+
+// Play runs while a game is played, and through a test run once its wait screen has started it.
+bool GameWindow::PlayRuns() const {
+  const ScreenState& state = screens_.state();
+  return state.ScreenMode == kScreenPlay ||
+         (state.TestRun == kTestRunOn && state.ScreenMode != kScreenMenus);
+}
+
+// Idle work is unfinished only while play runs; the menus wait for their timers. A surface that
+// cannot be drawn (a minimised window) freezes play: the loop then looks again every few
+// milliseconds instead of spinning.
+bool GameWindow::ApplicationEvents1Idle() {
+  if (closed_ || !PlayRuns()) return false;
+  if (!platform_.dxDraw.CanDraw()) {
+    platform_.clock.Sleep(kFrozenPlayPollMs);
+    return true;
+  }
+  play_.RunFrame();
+  if (loadFailure_) LeavePlayAfterLoadFailure();
+  return true;
+}
+
+void GameWindow::LevelLoadFailed(const Error& error) {
+  if (!loadFailure_) loadFailure_ = error;
+}
+
+// The outcome check goes on after the game has ended in its midst: a test run that closed the
+// window shows nothing more, and a level that could not be loaded is not introduced or given
+// music until the failure is handled.
+bool GameWindow::ScreensWanted() const { return !closed_ && !loadFailure_; }
+
+void GameWindow::LineWipe() {
+  if (ScreensWanted()) screens_.LineWipe();
+}
+
+void GameWindow::ShowLevelIntro() {
+  if (ScreensWanted()) screens_.ShowLevelIntro();
+}
+
+void GameWindow::GameOver() {
+  if (!closed_) screens_.GameOver();
+}
+
+void GameWindow::EscapePressed() {
+  if (!closed_) screens_.EscapePressed();
+}
+
+void GameWindow::RankScore() {
+  if (!closed_) screens_.RankScore();
+}
+
+void GameWindow::PlayLevelMusic(int level) {
+  if (ScreensWanted()) sound_.PlayLevelMusic(level);
+}
+
+// A level of the set that cannot be loaded any more ends the game, so that no hero is left in a
+// level that cannot restart: back to the title, or, in a test run, the program closes.
+void GameWindow::LeavePlayAfterLoadFailure() {
+  const Error error = *loadFailure_;
+  loadFailure_.reset();
+  ReportError("The level cannot be loaded", error);
+  if (TestRun()) {
+    CloseMainWindow();
+  } else {
+    screens_.ReturnToTitle();
+  }
+}
+
+void GameWindow::ReportError(const std::string& what, const Error& error) {
+  platform_.window.ShowError(kCaption, what + ":\n" + error.message);
+}
+
+bool GameWindow::LoadLevel(int level) {
+  if (auto error = world_.LoadLevel(level)) {
+    ReportError("The level cannot be loaded", *error);
+    return false;
+  }
+  return true;
+}
+
+bool GameWindow::LoadTestLevel() {
+  if (auto error = world_.LoadTestLevel()) {
+    ReportError("The level cannot be loaded", *error);
+    return false;
+  }
+  return true;
+}
+
+void GameWindow::Timer1Timer() {
+  screens_.Timer1Timer();
+  if (menuMusicPending_) {
+    menuMusicPending_ = false;
+    sound_.OpenMenuMusic();
+  }
+}
+
+bool GameWindow::TestRun() const { return screens_.state().TestRun == kTestRunOn; }
+
+void GameWindow::KeyDown(int key, bool shift) { screens_.FormKeyDown(key, shift); }
+
+void GameWindow::KeyUp(int, bool) { screens_.FormKeyUp(); }
+
+platform::Timer& GameWindow::timer(int number) {
+  switch (number) {
+    case 1: return timer1_;
+    case 2: return timer2_;
+    case 3: return timer3_;
+    default: return timer4_;
+  }
+}
+
+void GameWindow::SwitchFullScreen() { platform_.window.SetFullScreen(!platform_.window.FullScreen()); }
+
+void GameWindow::ApplyPalette() { platform_.dxDraw.SetPalette(platform_.imageG.BuildPalette()); }
+
+// The new set's levels replace the loaded ones, and its demo input starts empty.
+void GameWindow::SwitchToNextSet() {
+  LevelSets::Switch result = levelSets_.SwitchToNext();
+  if (result.error) std::cerr << "Quarrgame: " << result.error->message << '\n';
+  if (result.lines) {
+    world_.SetLevelLines(std::move(*result.lines), levelSets_.currentPath().string());
+    world_.demoInput().Clear();
+  }
+  PlaySound(result.sound);
+}
+
+void GameWindow::CloseMainWindow() { platform_.window.Close(); }
+
+// Shutdown, once, in the game's order. A file that cannot be saved is reported and the next one
+// is still tried; the old file stays as it was.
+void GameWindow::FormClose() {
+  if (closed_) return;
+  closed_ = true;
+  DeleteMusicFiles(paths_.WriteFolder());
+  if (platform_.window.FullScreen()) platform_.window.SetFullScreen(false);
+  SaveSettings();
+  SaveFile(kKeyFile, SaveLineList(paths_.WritePath(kKeyFile), world_.KeyFileLines()));
+  SaveFile(kScoresFile, screens_.highScores().Write(paths_.WritePath(kScoresFile)));
+}
+
+void GameWindow::SaveSettings() {
+  const LineList lines = SettingsToSave(LoadSettingsLines(paths_.ReadPath(kSettingsFileName)),
+                                        settings_, SetNameOfPath(levelSets_.currentPath().string()));
+  SaveFile(kSettingsFileName, SaveEncoded(paths_.WritePath(kSettingsFileName), lines));
+}
+
+void GameWindow::SaveFile(const char* what, const std::optional<Error>& error) {
+  if (error) std::cerr << "Quarrgame: " << what << " not saved: " << error->message << '\n';
+}
+
+}  // namespace quarrion::shell

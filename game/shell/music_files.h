@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "common/error.h"
+
+namespace quarrion::shell {
+
+// The six MIDI tracks the program carries, written into a folder at every start ("~m.mid",
+// "~0.mid" .. "~4.mid", in that order, replacing files of those names) and deleted at close.
+// The first file that cannot be written stops the writing and is reported.
+std::optional<Error> WriteMusicFiles(const std::filesystem::path& folder);
+
+// Deletes the six files ("~0.mid" .. "~4.mid", then "~m.mid"); one that cannot be deleted stays.
+void DeleteMusicFiles(const std::filesystem::path& folder);
+
+}  // namespace quarrion::shell

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/shell/platform/image_list.h"
+#include "game/shell/platform/indexed_picture.h"
+
+namespace quarrion::platform {
+
+// The image list on SDL: the pictures our generator writes as `pictures/000.png` ...
+// `pictures/172.png` in the game folder, read as 8-bit indexed surfaces with their colour key.
+// Once loaded, every picture is put into the palette built from them all, and drawn with the
+// run-based blitter (many times faster than a generic colour-keyed blit for 800 cells a frame).
+class SdlImageList : public ImageList {
+ public:
+  // Reads every picture; nothing and an error naming the file when one cannot be read.
+  static std::unique_ptr<SdlImageList> Load(const std::filesystem::path& gameDir, std::string& error);
+
+  int Count() const override { return static_cast<int>(pictures_.size()); }
+  int Width(int index) const override;
+  int Height(int index) const override;
+  const Palette& BuildPalette() override { return palette_; }
+  void Draw(IndexedSurface& target, int index, int x, int y) override;
+  void StretchDraw(IndexedSurface& target, int index, Rect dest) override;
+
+  const IndexedPicture& Picture(int index) const { return pictures_[static_cast<std::size_t>(index)]; }
+
+ private:
+  bool Valid(int index) const { return index >= 0 && index < Count(); }
+
+  std::vector<IndexedPicture> pictures_;
+  Palette palette_{};
+};
+
+// The path of picture `index` in the game folder.
+std::filesystem::path PictureFile(const std::filesystem::path& gameDir, int index);
+
+}  // namespace quarrion::platform

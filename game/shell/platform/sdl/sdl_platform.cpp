@@ -1,0 +1,86 @@
+#include "game/shell/platform/sdl/sdl_platform.h"
+
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace quarrion::platform {
+
+std::filesystem::path GameDirectory() {
+  char* base = SDL_GetBasePath();
+  if (base == nullptr) return std::filesystem::current_path();
+  std::filesystem::path dir(base);
+  SDL_free(base);
+  return dir;
+}
+
+void ShowStartupError(const std::string& caption, const std::string& text) {
+  std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), nullptr);
+}
+
+std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlOptions& options, std::string& error) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    error = std::string("cannot start the display: ") + SDL_GetError();
+    return nullptr;
+  }
+  // A missing pad subsystem only means no pads.
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+  std::unique_ptr<SdlPlatform> p(new SdlPlatform);
+  const int scale = std::clamp(options.scale, 1, 4);
+  p->sdlWindow_ = SDL_CreateWindow(options.caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   kScreenWidth * scale, kScreenHeight * scale, 0);
+  if (p->sdlWindow_ == nullptr) {
+    error = std::string("cannot open the window: ") + SDL_GetError();
+    return nullptr;
+  }
+  p->window = std::make_unique<SdlWindow>(p->sdlWindow_, p->clock);
+  p->window->SetScale(scale);
+  p->display = std::make_unique<SdlDisplay>(p->sdlWindow_);
+  if (!p->display->CreateRenderer(error)) {
+    error = "cannot draw in the window: " + error;
+    return nullptr;
+  }
+  p->imageG = SdlImageList::Load(options.gameDir, error);
+  if (p->imageG == nullptr) return nullptr;
+  if (!p->OpenAudio(options, error)) return nullptr;
+  p->input = std::make_unique<SdlInput>();
+  p->window->Attach(*p->display, *p->mp1, *p->input);
+  return p;
+}
+
+bool SdlPlatform::OpenAudio(const SdlOptions& options, std::string& error) {
+  audible_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+  if (!audible_) std::fprintf(stderr, "Quarrgame: no audio device (%s); the game runs silent\n", SDL_GetError());
+  waveList = std::make_unique<SdlWaveList>();
+  if (audible_ && !waveList->Load(options.gameDir, error)) return false;
+  const auto soundFont = FindSoundFont(options.soundFonts);
+  if (audible_ && !soundFont) std::fprintf(stderr, "Quarrgame: no soundfont found; the music is silent\n");
+  musicAudible_ = audible_ && soundFont && Mix_Init(MIX_INIT_MID) != 0;
+  if (musicAudible_) {
+    // Debian's mixer reads no SDL_SOUNDFONTS from the environment: name the file ourselves.
+    Mix_SetSoundFonts(soundFont->c_str());
+    Mix_VolumeMusic(kMusicVolume);
+  }
+  mp1 = std::make_unique<SdlMediaPlayer>(musicAudible_, clock);
+  mp1->HookMixer();
+  return true;
+}
+
+SdlPlatform::~SdlPlatform() {
+  input.reset();
+  mp1.reset();
+  waveList.reset();
+  if (audible_) Mix_CloseAudio();
+  imageG.reset();
+  display.reset();
+  window.reset();
+  if (sdlWindow_ != nullptr) SDL_DestroyWindow(sdlWindow_);
+  if (TTF_WasInit() != 0) TTF_Quit();
+  SDL_Quit();
+}
+
+}  // namespace quarrion::platform

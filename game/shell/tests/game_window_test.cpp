@@ -1,0 +1,327 @@
+#include <gtest/gtest.h>
+
+#include "common/level_file.h"
+#include "game/shell/game_window.h"
+#include "game/shell/platform/fake/fake_platform.h"
+#include "game/shell/platform/virtual_keys.h"
+#include "game/shell/tests/scratch_folder.h"
+
+namespace quarrion::shell {
+namespace {
+
+namespace fs = std::filesystem;
+namespace vk = platform::vk;
+
+// A level-set file whose header names the set; level 1 may be given its own rows.
+LineList SetLines(const std::string& name, std::vector<std::string> level1Rows = {},
+                  const std::string& level1Parameters = "") {
+  LevelSet set = NewLevelSet();
+  set.description = "about " + name;
+  LineList lines = WriteLevelSet(set);
+  if (!level1Parameters.empty()) lines[1] = level1Parameters;
+  for (std::size_t y = 0; y < level1Rows.size(); ++y) {
+    level1Rows[y].resize(kCaveWidth, '#');
+    lines[2 + y] = level1Rows[y];
+  }
+  return lines;
+}
+
+LineList SingleLevel(std::size_t lineCount) {
+  LineList lines = WriteLevelBlock(NewLevel(1));
+  lines[3] = "#0.....................................#";
+  lines.resize(lineCount, std::string(40, '#'));
+  return lines;
+}
+
+class GameWindowTest : public ScratchFolder {
+ protected:
+  void SetUp() override {
+    ScratchFolder::SetUp();
+    game_ = dir_ / "game";
+    FreshGameFolder();
+  }
+  void FreshGameFolder() {
+    fs::remove_all(game_);
+    fs::create_directories(game_);
+    WriteStored("game/levels/beginer.lvl", SetLines("beginer"));
+    WriteStored("game/levels/hard.lvl", SetLines("hard"));
+  }
+
+  // A new window on a new fake platform.
+  GameWindow& Make(std::optional<fs::path> testLevel = std::nullopt, bool gameWritable = true) {
+    window_.reset();
+    fakes_ = std::make_unique<platform::FakePlatform>();
+    window_ = std::make_unique<GameWindow>(fake().platform(),
+                                           DataPaths(game_, dir_ / "user", gameWritable),
+                                           std::make_unique<world::Mt19937Random>(3),
+                                           std::move(testLevel));
+    return *window_;
+  }
+  // Runs the window's loop on the fake clock until the window closes or `ms` have passed.
+  int RunFor(std::int64_t ms) { return fake().window.RunUntil(*window_, fake().clock.TickCount() + ms); }
+  void CloseAfter(std::int64_t ms) {
+    fake().window.CloseAt(fake().clock.TickCount() + ms);
+    RunFor(ms + 1);
+  }
+  std::optional<LineList> Stored(const fs::path& path) {
+    Expected<LineList> lines = LoadDecoded(path);
+    if (!lines) return std::nullopt;
+    return *lines;
+  }
+
+  fs::path game_;
+  std::unique_ptr<platform::FakePlatform> fakes_ = std::make_unique<platform::FakePlatform>();
+  platform::FakePlatform& fake() { return *fakes_; }
+  std::unique_ptr<GameWindow> window_;
+};
+
+const LineList kDefaultLines = DefaultSettingsLines();
+
+TEST_F(GameWindowTest, SettingsAreReadAtStartAndWrittenBackAtClose) {
+  struct Case {
+    const char* what;
+    std::optional<LineList> file;
+    int fullScreen, sound, midi, speed;
+    const char* set;
+    std::optional<LineList> written;  // nothing: the default lines
+  };
+  const Case cases[] = {
+      {"no file", std::nullopt, 1, 1, 1, 2, "beginer", std::nullopt},
+      {"only line 1", LineList{"mine"}, 0, 1, 1, 2, "beginer", std::nullopt},
+      {"speed 7, a set that exists",
+       LineList{"mine", "FullScreen:0", "Sound:0", "Midi:0", "Levels:hard", "speed:7"}, 0, 0, 0, 7,
+       "hard", LineList{"mine", "FullScreen:0", "Sound:0", "Midi:0", "Levels:hard", "speed:7"}},
+      {"a set that does not exist",
+       LineList{"", "FullScreen:0", "Sound:1", "Midi:1", "Levels:gone", "speed:1"}, 0, 1, 1, 1,
+       "beginer", LineList{"", "FullScreen:0", "Sound:1", "Midi:1", "Levels:beginer", "speed:1"}},
+      {"a set name line of seven characters",
+       LineList{"", "FullScreen:0", "Sound:1", "Midi:1", "Levels:", "speed:1"}, 0, 1, 1, 1,
+       "beginer", LineList{"", "FullScreen:0", "Sound:1", "Midi:1", "Levels:beginer", "speed:1"}},
+      {"position 12 other than 1, extra text kept",
+       LineList{"", "FullScreen:x1", "Sound:1 on", "Midi:1 on", "Levels:hard", "speed:3 fast", "Scale:1"},
+       0, 1, 1, 3, "hard",
+       LineList{"", "FullScreen:01", "Sound:1 on", "Midi:1 on", "Levels:hard", "speed:3 fast", "Scale:1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(game_ / "setload.qrn");
+    if (c.file) WriteStored("game/setload.qrn", *c.file);
+    GameWindow& window = Make();
+    ASSERT_TRUE(window.FormCreate());
+    EXPECT_FALSE(fake().window.FullScreen());  // the window always opens windowed
+    const Settings& s = window.settings();
+    EXPECT_EQ(std::vector<int>({s.FullScreen, s.Sound, s.Midi, s.speed}),
+              std::vector<int>({c.fullScreen, c.sound, c.midi, c.speed}));
+    EXPECT_EQ(window.levelSets().currentName(), c.set);
+    const int switches = fake().window.fullScreenSwitches;
+    CloseAfter(100);
+    EXPECT_EQ(fake().window.fullScreenSwitches - switches, c.fullScreen == 1 ? 2 : 0);  // on, off at close
+    EXPECT_EQ(Stored(game_ / "setload.qrn"), c.written.value_or(kDefaultLines));
+  }
+}
+
+TEST_F(GameWindowTest, TheSeventhSettingsLineScalesTheWindow) {
+  struct Case {
+    std::vector<std::string> scaleLine;  // empty: no seventh line
+    int scale;
+  };
+  const Case cases[] = {{{}, 1}, {{"Scale:2"}, 2}, {{"Scale:4"}, 4}, {{"Scale:9"}, 1}, {{"Scale:x"}, 1}};
+  for (const Case& c : cases) {
+    LineList file{"", "FullScreen:0", "Sound:1", "Midi:1", "Levels:", "speed:3"};
+    file.insert(file.end(), c.scaleLine.begin(), c.scaleLine.end());
+    WriteStored("game/setload.qrn", file);
+    GameWindow& window = Make();
+    ASSERT_TRUE(window.FormCreate());
+    EXPECT_EQ(fake().window.Scale(), c.scale) << testing::PrintToString(c.scaleLine);
+  }
+}
+
+TEST_F(GameWindowTest, StartUpWritesTheMusicAndShutdownDeletesItAndSavesScoresAndKeys) {
+  GameWindow& window = Make();
+  ASSERT_TRUE(window.FormCreate());
+  for (const char* name : {"~m.mid", "~0.mid", "~1.mid", "~2.mid", "~3.mid", "~4.mid"}) {
+    EXPECT_TRUE(fs::is_regular_file(game_ / name)) << name;
+  }
+  EXPECT_EQ(fake().waveList.Volume(0), -800);
+  EXPECT_EQ(fake().dxDraw.paletteSets, 1);
+  EXPECT_EQ(fake().window.caption, "Quarrion");
+  EXPECT_TRUE(window.timer(1).Enabled());
+  RunFor(25);  // the first title tick: the title, then the menu track
+  EXPECT_EQ(fake().dxDraw.flips, 1);
+  EXPECT_EQ(fake().mp1.FileName(), (game_ / "~m.mid").string());
+  EXPECT_EQ(fake().mp1.Mode(), platform::MediaMode::kPlaying);
+  CloseAfter(50);
+  EXPECT_FALSE(fs::exists(game_ / "~m.mid"));
+  EXPECT_FALSE(fs::exists(game_ / "~3.mid"));
+  EXPECT_EQ(Stored(game_ / "scores.scs")->front().size(), 210u);  // the default table
+  EXPECT_EQ(*LoadLineList(game_ / "keys.txt"), LineList(20, "none"));
+}
+
+TEST_F(GameWindowTest, StartUpFailuresAreShownAndStopBeforeTheTitle) {
+  struct Case {
+    const char* what;
+    std::function<void()> damage;
+    const char* named;
+  };
+  const Case cases[] = {
+      {"no set to play", [&] { fs::remove_all(game_ / "levels"); }, "beginer.lvl"},
+      {"a music file that cannot be written", [&] { fs::create_directories(game_ / "~2.mid"); },
+       "~2.mid"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FreshGameFolder();
+    c.damage();
+    GameWindow& window = Make();
+    EXPECT_EQ(window.Run(), GameWindow::kStartFailed);
+    ASSERT_EQ(fake().window.errors.size(), 1u);
+    EXPECT_NE(fake().window.errors[0].find(c.named), std::string::npos) << fake().window.errors[0];
+    EXPECT_FALSE(window.timer(1).Enabled());
+    EXPECT_FALSE(fs::exists(game_ / "setload.qrn"));
+  }
+}
+
+TEST_F(GameWindowTest, ATestRunPlaysTheLevelAndSavesMusicOnWhenItEnds) {
+  WriteStored("game/setload.qrn", {"", "FullScreen:0", "Sound:1", "Midi:0", "Levels:", "speed:3"});
+  WriteStored("test.lv1", SingleLevel(22));
+  GameWindow& window = Make(dir_ / "test.lv1");
+  ASSERT_TRUE(window.FormCreate());
+  EXPECT_EQ(window.settings().Midi, 0);
+  EXPECT_NE(fake().mp1.Mode(), platform::MediaMode::kPlaying);  // no menu music
+  RunFor(5000);  // the wait screen, the intro, then play
+  EXPECT_EQ(window.screens().state().ScreenMode, kScreenTestRun);
+  EXPECT_EQ(fake().mp1.FileName(), (game_ / "~0.mid").string());
+  const int step = window.world().state().StepIndex;
+  RunFor(500);
+  EXPECT_GT(window.world().state().StepIndex, step);  // frames run from the idle event
+
+  fake().dxDraw.canDraw = false;  // minimised: play freezes, and the loop does not spin
+  const int frozenStep = window.world().state().StepIndex;
+  const int flips = fake().dxDraw.flips;
+  fake().clock.sleeps = 0;
+  RunFor(500);
+  EXPECT_EQ(window.world().state().StepIndex, frozenStep);
+  EXPECT_EQ(fake().dxDraw.flips, flips);
+  EXPECT_LE(fake().clock.sleeps, 500 / 10 + 1);
+  fake().dxDraw.canDraw = true;
+
+  fake().window.TapKey(vk::kEscape, 30);  // ends the test run: the program closes
+  EXPECT_EQ(RunFor(1000), 0);
+  EXPECT_TRUE(fake().window.closed);
+  EXPECT_EQ(Stored(game_ / "setload.qrn")->at(3), "Midi:1");
+}
+
+TEST_F(GameWindowTest, ATestRunWhoseLivesRunOutClosesWithoutTheGameOverPicture) {
+  WriteStored("test.lv1", SingleLevel(22));
+  GameWindow& window = Make(dir_ / "test.lv1");
+  ASSERT_TRUE(window.FormCreate());
+  RunFor(5000);
+  ASSERT_EQ(window.screens().state().ScreenMode, kScreenTestRun);
+  for (int life = 5; life >= 1 && !fake().window.closed; --life) {
+    fake().window.TapKey(vk::kTab, 30);  // the hero blows himself up
+    RunFor(6000);                        // ten steps, the wipe and the intro
+  }
+  EXPECT_TRUE(fake().window.closed);
+  for (const platform::ImageDraw& draw : fake().imageG.draws) EXPECT_NE(draw.index, 172);
+  EXPECT_TRUE(fs::exists(game_ / "setload.qrn"));
+}
+
+TEST_F(GameWindowTest, ATestLevelThatIsNotOneLevelEndsTheGameSilentlyWithoutShutdown) {
+  for (std::size_t lines : {21u, 23u}) {
+    WriteStored("test.lv1", SingleLevel(lines));
+    testing::internal::CaptureStderr();
+    GameWindow& window = Make(dir_ / "test.lv1");
+    EXPECT_EQ(window.Run(), GameWindow::kStartFailed);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("22 expected"), std::string::npos);
+    EXPECT_TRUE(fake().window.errors.empty());
+    EXPECT_FALSE(fs::exists(game_ / "setload.qrn"));
+    EXPECT_TRUE(fs::exists(game_ / "~m.mid"));  // the music files stay
+  }
+}
+
+TEST_F(GameWindowTest, FilesThatCannotBeSavedAtCloseAreReportedAndTheOldOnesSurvive) {
+  struct Case {
+    const char* what;
+    const char* blocked;  // made a folder before the close
+    std::vector<const char*> saved;
+  };
+  const Case cases[] = {
+      {"settings", "setload.qrn", {"keys.txt", "scores.scs"}},
+      {"key file", "keys.txt", {"setload.qrn", "scores.scs"}},
+      {"high scores", "scores.scs", {"setload.qrn", "keys.txt"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(game_ / "setload.qrn");
+    fs::remove_all(game_ / "keys.txt");
+    fs::remove_all(game_ / "scores.scs");
+    Make();
+    ASSERT_TRUE(window_->FormCreate());
+    fs::create_directories(game_ / c.blocked / "inside");
+    testing::internal::CaptureStderr();
+    window_->FormClose();
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_NE(errors.find(c.blocked), std::string::npos) << errors;
+    EXPECT_TRUE(fs::is_directory(game_ / c.blocked / "inside"));
+    for (const char* name : c.saved) EXPECT_TRUE(fs::is_regular_file(game_ / name)) << name;
+  }
+}
+
+TEST_F(GameWindowTest, AGameFolderGoneUnwritableAtCloseLosesNothing) {
+  WriteStored("game/setload.qrn", {"", "FullScreen:0", "Sound:0", "Midi:1", "Levels:", "speed:1"});
+  const std::string before = ReadRaw(game_ / "setload.qrn");
+  Make();
+  ASSERT_TRUE(window_->FormCreate());
+  fs::rename(game_, dir_ / "moved");  // nothing can be made below a regular file
+  WriteRaw("game", "a file now");
+  testing::internal::CaptureStderr();
+  CloseAfter(50);
+  const std::string errors = testing::internal::GetCapturedStderr();
+  for (const char* name : {"setload.qrn", "keys.txt", "scores.scs"}) {
+    EXPECT_NE(errors.find(name), std::string::npos) << errors;
+  }
+  EXPECT_TRUE(fake().window.closed);
+  EXPECT_EQ(ReadRaw(dir_ / "moved/setload.qrn"), before);
+}
+
+TEST_F(GameWindowTest, AReadOnlyGameFolderKeepsThePlayersFilesInTheUserFolder) {
+  WriteStored("game/setload.qrn", {"", "FullScreen:0", "Sound:1", "Midi:1", "Levels:mine", "speed:1"});
+  WriteStored("user/levels/mine.lvl", SetLines("mine"));
+  Make(std::nullopt, false);
+  ASSERT_TRUE(window_->FormCreate());
+  EXPECT_EQ(window_->levelSets().currentPath(), dir_ / "user/levels/mine.lvl");
+  EXPECT_EQ(window_->levelSets().description().substr(0, 10), "about mine");
+  EXPECT_TRUE(fs::exists(dir_ / "user/~m.mid"));
+  EXPECT_FALSE(fs::exists(game_ / "~m.mid"));
+  CloseAfter(50);
+  EXPECT_EQ(Stored(dir_ / "user/setload.qrn")->at(4), "Levels:mine");
+  EXPECT_TRUE(fs::exists(dir_ / "user/scores.scs"));
+  EXPECT_TRUE(fs::exists(dir_ / "user/keys.txt"));
+  EXPECT_FALSE(fs::exists(game_ / "keys.txt"));
+  EXPECT_EQ(Stored(game_ / "setload.qrn")->at(4), "Levels:mine");  // untouched
+}
+
+TEST_F(GameWindowTest, AGameFromTheMenusThatCannotLoadItsNextLevelGoesBackToTheTitle) {
+  // Level 1 needs no diamond: the exit opens at the first step and the hero walks into it. The
+  // set holds no level 2.
+  LineList set = SetLines("short", {"", "#0E"}, "TIME=002 COST=01 COSTADD=01 JUVCVOT=00 ");
+  set.resize(22);
+  WriteStored("game/levels/beginer.lvl", set);
+  Make();
+  ASSERT_TRUE(window_->FormCreate());
+  fake().window.TapKey(vk::kEnter, 30);  // PLAY GAME
+  RunFor(300);
+  fake().window.TapKey(vk::kEnter, 30);  // Level 1
+  RunFor(4000);                         // the intro
+  ASSERT_EQ(window_->screens().state().ScreenMode, kScreenPlay);
+  fake().input.Hold(platform::InputState::kRight);
+  RunFor(3000);
+  ASSERT_EQ(fake().window.errors.size(), 1u);
+  EXPECT_NE(fake().window.errors[0].find("level 2"), std::string::npos) << fake().window.errors[0];
+  EXPECT_EQ(window_->screens().state().ScreenMode, kScreenMenus);
+  EXPECT_TRUE(window_->timer(1).Enabled());
+  EXPECT_FALSE(window_->ApplicationEvents1Idle());  // no play in the menus
+}
+
+}  // namespace
+}  // namespace quarrion::shell

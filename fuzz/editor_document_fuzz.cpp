@@ -1,7 +1,7 @@
 // The editor's File menu reading a file: "Load levels" takes a set, "Load and insert level" a
 // single level. A file the editor refuses shows one message and leaves the document as it was; a
 // file it takes becomes the document's levels, Undo brings the old cells back, and saving what it
-// took and loading that again gives the same levels.
+// took and loading that again gives the same levels, with the numbers as the fields showed them.
 //
 // Input layout: one byte (even: a set, odd: a single level), then the file's plain lines, split at
 // LF; the harness stores them through the codec.
@@ -181,11 +181,14 @@ void InsertLevel(const LineList& lines) {
   Require(editor.document.currentRecord() == expected, "the current level is the file's");
   Require(FieldsOf(expected) == editor.document.fields(), "the fields show the inserted level");
 
+  // The fields show numbers within their ranges, and saving stores the fields into the level.
+  LevelRecord shown = expected;
+  StoreFields(FieldsOf(expected), shown);
   editor.dialogs.file = Scratch() / "out.lv1";
   editor.commands.SaveCurrentLevelAs();
   editor.commands.LoadAndInsertLevel();
-  Require(editor.dialogs.shown.empty() && editor.document.currentRecord() == expected,
-          "a saved level loads back");
+  Require(editor.dialogs.shown.empty() && editor.document.currentRecord() == shown,
+          "a saved level loads back as the fields showed it");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #   ./run.sh test     the same set-up, then a sanitizer build (build-test/) and every test, headless
 #   ./run.sh editor   build and start the level editor
 #   ./run.sh bench    build (Release) and run the benchmarks
+#   ./run.sh fuzz [SECONDS]  build the fuzz harnesses with clang and libFuzzer, run each SECONDS
 #   ./run.sh package  build (Release) and make the Debian package; prints its path
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -60,6 +61,8 @@ headless_env() {
 }
 
 mode=${1:-game}
+# Only fuzzing needs clang and its fuzzer runtime.
+[ "$mode" = fuzz ] && packages+=(clang libclang-rt-14-dev)
 install_missing
 case "$mode" in
   game)
@@ -90,8 +93,11 @@ case "$mode" in
     (cd "$root/build" && cpack -G DEB >/dev/null)
     ls "$root"/build/packages/*.deb
     ;;
+  fuzz)
+    exec "$root/fuzz/run_fuzz.sh" "$root" "${2:-600}"
+    ;;
   *)
-    echo "usage: ./run.sh [test|editor|bench|package]" >&2
+    echo "usage: ./run.sh [test|editor|bench|package|fuzz [SECONDS]]" >&2
     exit 2
     ;;
 esac

@@ -62,8 +62,8 @@ Expected<SimulateOptions> ParseOptions(const Arguments& args) {
       if (!n) return Error{"--seed needs a number from 0 to 4294967295"};
       options.seed = static_cast<std::uint32_t>(*n);
     } else if (arg == "--lives") {
-      const auto n = number(1, std::numeric_limits<std::int32_t>::max());
-      if (!n) return Error{"--lives needs a number of 1 or more"};
+      const auto n = number(1, kMaxLives);
+      if (!n) return Error{"--lives needs a number from 1 to " + std::to_string(kMaxLives)};
       options.lives = static_cast<int>(*n);
     } else if (arg.size() > 1 && arg[0] == '-') {
       return Error{"unknown option '" + arg + "'"};

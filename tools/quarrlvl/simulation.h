@@ -13,6 +13,10 @@
 
 namespace quarrion::quarrlvl {
 
+// The most lives a run may start with: far enough below the top of Lives that the extra lives of
+// a level can never overflow it.
+inline constexpr int kMaxLives = 1'000'000;
+
 // How one headless run is set up.
 struct SimulationSetup {
   bool singleLevel = false;  // load the 22 lines as a test run does (LevelNumber 0)

@@ -65,12 +65,15 @@ bool SdlMediaPlayer::Open() {
 }
 
 // Making a synthesizer for a track costs about 0.1 s (FluidSynth reads the soundfont for each),
-// and the game opens its six tracks again and again: a file opened before with the same bytes
-// takes the music made then.
+// and the game opens its tracks again and again: a file opened before with the same bytes takes
+// the music made then. Each synthesizer holds its own copy of the soundfont (about 9 MB), so
+// only the tracks opened last are kept: the menu's and the current level's.
 Mix_Music* SdlMediaPlayer::Load(std::vector<std::uint8_t> bytes) {
   Loaded& loaded = loaded_[fileName_];
+  loaded.lastUse = ++uses_;
   if (loaded.music != nullptr && loaded.bytes == bytes) return loaded.music;
   if (loaded.music != nullptr) Mix_FreeMusic(loaded.music);
+  ForgetOldTracks();
   loaded.bytes = std::move(bytes);
   // The music reads from the kept bytes, so what plays is what was compared.
   loaded.music = Mix_LoadMUS_RW(SDL_RWFromConstMem(loaded.bytes.data(), static_cast<int>(loaded.bytes.size())), 1);
@@ -79,6 +82,21 @@ Mix_Music* SdlMediaPlayer::Load(std::vector<std::uint8_t> bytes) {
     return nullptr;
   }
   return loaded.music;
+}
+
+// Called while nothing plays (Open halts first), so no freed track is in the mixer's hands.
+void SdlMediaPlayer::ForgetOldTracks() {
+  while (loaded_.size() > kKeptTracks) {
+    auto oldest = loaded_.end();
+    for (auto it = loaded_.begin(); it != loaded_.end(); ++it) {
+      if (it->first != fileName_ && (oldest == loaded_.end() || it->second.lastUse < oldest->second.lastUse)) {
+        oldest = it;
+      }
+    }
+    if (oldest == loaded_.end()) return;
+    if (oldest->second.music != nullptr) Mix_FreeMusic(oldest->second.music);
+    loaded_.erase(oldest);
+  }
 }
 
 std::int64_t SdlMediaPlayer::PlayedMs() const {

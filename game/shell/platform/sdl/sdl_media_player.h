@@ -53,9 +53,13 @@ class SdlMediaPlayer : public MediaPlayer {
 
   void DeliverNotify();
 
+  // How many tracks keep a synthesizer ready (each holds a copy of the soundfont).
+  std::size_t KeptTracks() const { return loaded_.size(); }
+
  private:
   void Halt();
   Mix_Music* Load(std::vector<std::uint8_t> bytes);
+  void ForgetOldTracks();
   std::int64_t PlayedMs() const;
   bool AtEnd() const;
 
@@ -69,8 +73,11 @@ class SdlMediaPlayer : public MediaPlayer {
   struct Loaded {
     std::vector<std::uint8_t> bytes;
     Mix_Music* music = nullptr;
+    std::uint64_t lastUse = 0;
   };
+  static constexpr std::size_t kKeptTracks = 2;
   std::map<std::string, Loaded> loaded_;  // by file name
+  std::uint64_t uses_ = 0;
   MediaMode mode_ = MediaMode::kNotReady;
   bool started_ = false;  // the mixer holds the track (playing or paused at a position)
   bool notify_ = false;

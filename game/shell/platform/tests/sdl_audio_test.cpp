@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -193,6 +194,31 @@ TEST(SdlAudio, ReopeningATrackReadsTheFileAsItIsNow) {
   EXPECT_TRUE(mp1.Open());
   mp1.Play();
   EXPECT_EQ(mp1.Mode(), MediaMode::kPlaying);
+}
+
+// The game cycles through six tracks for hours: only the last two opened keep their synthesizer,
+// and one opened again after it was let go still plays.
+TEST(SdlAudio, OnlyTheLastTwoTracksKeepASynthesizer) {
+  auto p = StartHeadless("dummy");
+  ASSERT_NE(p, nullptr);
+  ASSERT_TRUE(p->musicAudible());
+  std::vector<std::filesystem::path> files;
+  for (int i = 0; i < 4; ++i) {
+    files.push_back(ScratchFolder("audio") / ("track" + std::to_string(i) + ".mid"));
+    std::ofstream(files.back(), std::ios::binary).write(reinterpret_cast<const char*>(kShortTune), sizeof kShortTune);
+  }
+  SdlMediaPlayer& mp1 = *p->mp1;
+  for (const auto& file : files) {
+    mp1.SetFileName(file.string());
+    ASSERT_TRUE(mp1.Open()) << file;
+    mp1.Play();
+    EXPECT_LE(mp1.KeptTracks(), 2u) << file;
+  }
+  mp1.SetFileName(files[0].string());
+  ASSERT_TRUE(mp1.Open());
+  mp1.Play();
+  EXPECT_EQ(mp1.Mode(), MediaMode::kPlaying);
+  EXPECT_EQ(mp1.KeptTracks(), 2u);
 }
 
 TEST(SdlAudio, WithoutDeviceOrSoundfontTheGameRunsSilentWithTheSameModes) {

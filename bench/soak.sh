@@ -5,7 +5,7 @@
 #   bench/soak.sh [MINUTES] [GAME_FOLDER]     defaults: 60 minutes, build/bin
 # Prints one line per sample and per finished demo, then
 #   soak: MINUTES min, demos N, rss start A kB end B kB
-# where A is the sample after the first minute. Exit 1 if the game dies or a sanitizer reports.
+# where MINUTES is the time it played and A the sample after the first minute. Exit 1 if the game dies or a sanitizer reports.
 set -euo pipefail
 minutes=${1:-60}
 game_folder=$(cd "${2:-$(dirname "$0")/../build/bin}" && pwd)
@@ -101,5 +101,5 @@ if grep -qE 'ERROR: AddressSanitizer|runtime error:|LeakSanitizer' "$work/game.l
 fi
 first=${samples[0]:-0}
 last=$(alive && rss || echo "${samples[-1]:-0}")
-echo "soak: $minutes min, demos $demos, rss start $first kB end $last kB"
+echo "soak: $((($(date +%s) - start) / 60)) min, demos $demos, rss start $first kB end $last kB"
 exit "$failed"

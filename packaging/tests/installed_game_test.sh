@@ -8,14 +8,27 @@ set -euo pipefail
 prefix=$(cd "$1" && pwd) scratch=$2
 game="$prefix/lib/quarrion"
 fail() { echo "FAIL: $*" >&2; [ -f "$scratch/game.log" ] && cat "$scratch/game.log" >&2; exit 1; }
+reachable=''
+trap '[ -n "$reachable" ] && rm -rf "$reachable"' EXIT
 
 rm -rf "$scratch"
 mkdir -p "$scratch/data"
 as_player=()
 if [ "$(id -u)" -eq 0 ]; then
   as_player=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  # The build may lie where that user cannot go (a checkout under /root): the player gets a copy
+  # of the install, its own data folder and the leak suppressions in a folder it can reach.
+  reachable=$(mktemp -d /tmp/quarrion-installed.XXXXXX)
+  chmod 755 "$reachable"
+  cp -a "$prefix" "$reachable/prefix"
+  prefix=$reachable/prefix game=$reachable/prefix/lib/quarrion scratch=$reachable/player
+  mkdir -p "$scratch/data"
   chown -R 65534:65534 "$scratch"
-  chmod 755 "$scratch"
+  if [[ "${LSAN_OPTIONS:-}" == suppressions=* ]]; then
+    cp "${LSAN_OPTIONS#suppressions=}" "$reachable/lsan.supp"
+    chmod 644 "$reachable/lsan.supp"
+    export LSAN_OPTIONS=suppressions=$reachable/lsan.supp
+  fi
 else
   chmod -R a-w "$game"
   trap 'chmod -R u+w "$game"' EXIT
@@ -35,7 +48,7 @@ head -n 22 "$scratch/set.txt" | run_as_player "$prefix/bin/quarrlvl" encode - "$
 exec {display_fd}<> <(:)
 Xvfb -displayfd "$display_fd" -noreset -screen 0 640x480x24 >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true; [ -n "${player:-}" ] && kill $player 2>/dev/null || true' EXIT
+trap 'kill $xvfb 2>/dev/null || true; [ -n "${player:-}" ] && kill $player 2>/dev/null || true; [ -n "${reachable:-}" ] && rm -rf "$reachable"' EXIT
 read -r -t 20 display <&"$display_fd" || fail "Xvfb did not start"
 export DISPLAY=:$display
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 \

@@ -8,6 +8,8 @@
 #include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <system_error>
+#include <string>
 #include <sstream>
 
 #include "common/atomic_file.h"
@@ -78,6 +80,28 @@ void BecomeOrdinaryUser() {
 
 class SaveFaults : public ScratchTest {
  protected:
+  // The ordinary user of the unwritable-folder cases must reach the test's folders wherever the
+  // build lies (a checkout under /root is closed to it): as root they live in the temp folder.
+  void SetUp() override {
+    ScratchTest::SetUp();
+    if (geteuid() != 0) return;
+    const fs::path reachable = fs::temp_directory_path() / "quarrion-save-faults";
+    fs::create_directories(reachable);
+    fs::permissions(reachable, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                   fs::perms::others_read | fs::perms::others_exec);
+    fs::remove_all(dir_);
+    dir_ = reachable / dir_.filename();
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    if (geteuid() != 0) return;
+    std::error_code ignored;
+    fs::permissions(folder(), fs::perms::owner_all, ignored);
+    fs::remove_all(dir_, ignored);
+    fs::remove(dir_.parent_path(), ignored);  // only once no other test's folder is left in it
+  }
+
   // The folder the save goes to, holding the old target and, for a test run, the game.
   fs::path folder() const { return dir_ / "target-folder"; }
   fs::path targetPath(Target target) const {

@@ -69,9 +69,9 @@ QAction* EditorWindow::action(std::string_view objectName) const {
 }
 
 void EditorWindow::BuildMenus() {
-  for (const MenuSpec& spec : MenuBarSpec()) {
-    QMenu* menu = menuBar()->addMenu(Text(spec.title));
-    for (const MenuItem& item : spec.items) {
+  for (const MenuDefinition& menuDefinition : MenuBarMenus()) {
+    QMenu* menu = menuBar()->addMenu(Text(menuDefinition.title));
+    for (const MenuItem& item : menuDefinition.items) {
       if (item.caption == "-") {
         menu->addSeparator();
         continue;

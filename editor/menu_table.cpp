@@ -45,7 +45,7 @@ constexpr std::array<MenuItem, 1> kHelpMenu{{
     {"About", "About1", Command::About},
 }};
 
-constexpr std::array<MenuSpec, 4> kMenuBar{{
+constexpr std::array<MenuDefinition, 4> kMenuBar{{
     {"File", kFileMenu},
     {"Edit", kEditMenu},
     {"Tools", kToolsMenu},
@@ -60,7 +60,7 @@ constexpr std::array<std::string_view, kElementCount> kPopUp{
 
 }  // namespace
 
-std::span<const MenuSpec> MenuBarSpec() { return kMenuBar; }
+std::span<const MenuDefinition> MenuBarMenus() { return kMenuBar; }
 std::span<const std::string_view> PopUpCaptions() { return kPopUp; }
 
 }  // namespace quarrion::editor

@@ -15,13 +15,13 @@ struct MenuItem {
   Command command;
 };
 
-struct MenuSpec {
+struct MenuDefinition {
   std::string_view title;
   std::span<const MenuItem> items;
 };
 
 // The menu bar, left to right.
-std::span<const MenuSpec> MenuBarSpec();
+std::span<const MenuDefinition> MenuBarMenus();
 
 // The grid's pop-up, element codes 0 to 11 in order.
 std::span<const std::string_view> PopUpCaptions();

@@ -15,10 +15,10 @@ bool AllDigits(const QString& text) {
 }  // namespace
 
 NumberBox::NumberBox(NumberField field, QWidget* parent) : QSpinBox(parent), field_(field) {
-  const NumberFieldSpec& spec = SpecOf(field);
-  setRange(spec.minimum, spec.maximum);
-  setSingleStep(spec.step);
-  setValue(spec.initial);
+  const NumberFieldRange& range = RangeOf(field);
+  setRange(range.minimum, range.maximum);
+  setSingleStep(range.step);
+  setValue(range.initial);
   setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
 }
 

@@ -38,7 +38,7 @@ LevelParametersPanel::LevelParametersPanel(QWidget* parent) : QFrame(parent) {
   name_ = MakeTextField(this, kMaxNameLength, {4, 35, 121, 21});
   connect(name_, &QLineEdit::textEdited, this, &LevelParametersPanel::nameEdited);
   for (const NumberSlot& slot : kNumberSlots) {
-    QLabel* label = MakeFieldLabel(this, SpecOf(slot.field).label, slot.label);
+    QLabel* label = MakeFieldLabel(this, RangeOf(slot.field).label, slot.label);
     if (slot.field == NumberField::Required) {
       label->setWordWrap(true);
       label->setGeometry(slot.label.x(), slot.label.y(), 64, 27);

@@ -6,20 +6,20 @@
 
 namespace quarrion {
 
-const NumberFieldSpec& SpecOf(NumberField field) {
+const NumberFieldRange& RangeOf(NumberField field) {
   return kNumberFields[static_cast<std::size_t>(field)];
 }
 
 int ClampToField(NumberField field, long long value) {
-  const NumberFieldSpec& spec = SpecOf(field);
-  return static_cast<int>(std::clamp<long long>(value, spec.minimum, spec.maximum));
+  const NumberFieldRange& range = RangeOf(field);
+  return static_cast<int>(std::clamp<long long>(value, range.minimum, range.maximum));
 }
 
 int FieldValueFromText(NumberField field, std::string_view text) {
   const bool negative = !text.empty() && text.front() == '-';
   if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
   if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-    return SpecOf(field).minimum;
+    return RangeOf(field).minimum;
   }
   long long value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);

@@ -11,7 +11,7 @@ namespace quarrion {
 // The four number fields of a level, in the order the parameter panel shows them.
 enum class NumberField { Required, Cost, CostBonus, Time };
 
-struct NumberFieldSpec {
+struct NumberFieldRange {
   NumberField field;
   std::string_view label;
   int minimum;
@@ -20,14 +20,14 @@ struct NumberFieldSpec {
   int initial;
 };
 
-inline constexpr std::array<NumberFieldSpec, 4> kNumberFields{{
+inline constexpr std::array<NumberFieldRange, 4> kNumberFields{{
     {NumberField::Required, "Minimum diamond", 1, 99, 1, 1},
     {NumberField::Cost, "Cost:", 1, 25, 1, 1},
     {NumberField::CostBonus, "Cost bonus:", 1, 30, 1, 1},
     {NumberField::Time, "Time:", 20, 250, 5, 20},
 }};
 
-const NumberFieldSpec& SpecOf(NumberField field);
+const NumberFieldRange& RangeOf(NumberField field);
 
 // A value always within the field's range: smaller gives the minimum, larger the maximum. This keeps
 // every stored number within the widths of the file's parameter line.

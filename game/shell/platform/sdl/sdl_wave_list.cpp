@@ -32,12 +32,12 @@ Mix_Chunk* SdlWaveList::LoadChunk(const std::filesystem::path& file, int item) {
   int rate = 0, channels = 0;
   Uint16 format = 0;
   Mix_QuerySpec(&rate, &format, &channels);
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wave;
   Uint8* data = nullptr;
   Uint32 length = 0;
-  if (format == AUDIO_S16SYS && channels == 2 && SDL_LoadWAV(file.c_str(), &spec, &data, &length) != nullptr) {
-    const int bits = spec.format == AUDIO_U8 ? 8 : spec.format == AUDIO_S16LSB ? 16 : 0;
-    auto pcm = ToStereo16({data, length}, {spec.freq, spec.channels, bits}, rate);
+  if (format == AUDIO_S16SYS && channels == 2 && SDL_LoadWAV(file.c_str(), &wave, &data, &length) != nullptr) {
+    const int bits = wave.format == AUDIO_U8 ? 8 : wave.format == AUDIO_S16LSB ? 16 : 0;
+    auto pcm = ToStereo16({data, length}, {wave.freq, wave.channels, bits}, rate);
     SDL_FreeWAV(data);
     if (pcm) {
       auto& kept = pcm_[static_cast<std::size_t>(item)];

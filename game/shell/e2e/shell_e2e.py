@@ -20,7 +20,7 @@ sys.dont_write_bytecode = True  # nothing written into the source folder
 
 import fixtures  # noqa: E402
 import sprite_font  # noqa: E402
-from quarrion_session import SKIP, Failure, Session, decode_lines, encode_lines  # noqa: E402
+from quarrion_session import SKIP, Failure, Session, decode_lines, encode_lines, play_flow  # noqa: E402
 
 EXIT_CLOSED = 28
 HERO_PICTURES = range(63, 75)
@@ -237,17 +237,7 @@ def main():
         return 0
     flow = FLOWS[name]
     session = Session(name, game_dir, shots_dir, flow.prepare, getattr(flow, "args", ()))
-    try:
-        flow(session)
-    except Failure as failure:
-        print("FAILED:", failure, "(screenshots in %s)" % shots_dir)
-        if session.game.poll() is not None:
-            print(session.game.stdout.read().decode(errors="replace"))
-        return 1
-    finally:
-        session.close()
-    print("ok; screenshots in", shots_dir)
-    return 0
+    return play_flow(session, flow, shots_dir)
 
 
 if __name__ == "__main__":

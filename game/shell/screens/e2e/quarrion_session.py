@@ -262,3 +262,18 @@ class Session:
 
     def path(self, name):
         return os.path.join(self.dir, name)
+
+
+def play_flow(session, flow, shots_dir):
+    """Runs one flow on a started session and closes it; 0 when it passed, 1 with its story when not."""
+    try:
+        flow(session)
+    except Failure as failure:
+        print("FAILED:", failure, "(screenshots in %s)" % shots_dir)
+        if session.game.poll() is not None:
+            print(session.game.stdout.read().decode(errors="replace"))
+        return 1
+    finally:
+        session.close()
+    print("ok; screenshots in", shots_dir)
+    return 0

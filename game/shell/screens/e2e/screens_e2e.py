@@ -16,7 +16,7 @@ sys.dont_write_bytecode = True  # nothing written into the source folder
 
 import fixtures  # noqa: E402
 import sprite_font  # noqa: E402
-from quarrion_session import SKIP, Failure, Session, decode_lines  # noqa: E402
+from quarrion_session import SKIP, Failure, Session, decode_lines, play_flow  # noqa: E402
 
 TITLE_ITEMS = {1: (81, 150, 250), 2: (83, 215, 300), 3: (85, 180, 340), 4: (87, 240, 380)}
 TITLE = [(88, 100, 150), (91, 18, 50)]
@@ -311,17 +311,7 @@ def main():
     except Failure as failure:
         print("FAILED:", failure)
         return 1
-    try:
-        flow(session)
-    except Failure as failure:
-        print("FAILED:", failure, "(screenshots in %s)" % shots_dir)
-        if session.game.poll() is not None:
-            print(session.game.stdout.read().decode(errors="replace"))
-        return 1
-    finally:
-        session.close()
-    print("ok; screenshots in", shots_dir)
-    return 0
+    return play_flow(session, flow, shots_dir)
 
 
 if __name__ == "__main__":

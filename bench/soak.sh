@@ -5,7 +5,9 @@
 #   bench/soak.sh [MINUTES] [GAME_FOLDER]     defaults: 60 minutes, build/bin
 # Prints one line per sample and per finished demo, then
 #   soak: MINUTES min, demos N, rss start A kB end B kB
-# where MINUTES is the time it played and A the sample after the first minute. Exit 1 if the game dies or a sanitizer reports.
+# where MINUTES is the time it played and A the sample after the first minute. At the end the game is
+# closed as a window manager would close it (a sanitizer build then checks for leaks); exit 1 if it died,
+# did not end cleanly, or a sanitizer reported.
 set -euo pipefail
 minutes=${1:-60}
 game_folder=$(cd "${2:-$(dirname "$0")/../build/bin}" && pwd)
@@ -41,7 +43,8 @@ SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software SDL_FRAMEBU
   "$work/Quarrgame" >"$work/game.log" 2>&1 &
 game_pid=$!
 
-alive() { kill -0 "$game_pid" 2>/dev/null; }
+# A game that has ended stays a zombie until it is waited for, so its state is read, not just its pid.
+alive() { [ -r "/proc/$game_pid/status" ] && ! grep -q '^State:[[:space:]]*Z' "/proc/$game_pid/status"; }
 rss() { awk '/^VmRSS:/ { print $2 }' "/proc/$game_pid/status"; }
 press() {  # press KEY [PAUSE]: held long enough for a 100 ms menu tick to see it
   xdotool keydown "$1"; sleep 0.15; xdotool keyup "$1"; sleep "${2:-0.4}"
@@ -90,16 +93,30 @@ while [ "$(date +%s)" -lt "$deadline" ] && alive; do
   fi
 done
 
-if ! alive; then
+alive && sample_if_due
+first=0 last=0
+[ ${#samples[@]} -gt 0 ] && first=${samples[0]} last=${samples[-1]}
+if alive; then
+  last=$(rss)
+  # Closed as a window manager would close it, so the game ends its own way and a leak check runs.
+  kill -TERM "$game_pid"
+  for _ in $(seq 150); do alive || break; sleep 0.1; done
+  if alive; then
+    echo "soak: the game did not end within 15 s of being closed" >&2
+    failed=1
+  elif ! wait "$game_pid"; then
+    echo "soak: the game ended with an error when closed" >&2
+    failed=1
+  fi
+else
   echo "soak: the game ended after $demos demos" >&2
   failed=1
 fi
+game_pid=''
 if grep -qE 'ERROR: AddressSanitizer|runtime error:|LeakSanitizer' "$work/game.log"; then
   echo "soak: sanitizer report:" >&2
   cat "$work/game.log" >&2
   failed=1
 fi
-first=${samples[0]:-0}
-last=$(alive && rss || echo "${samples[-1]:-0}")
 echo "soak: $((($(date +%s) - start) / 60)) min, demos $demos, rss start $first kB end $last kB"
 exit "$failed"

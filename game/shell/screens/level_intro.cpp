@@ -4,6 +4,7 @@
 
 #include "game/shell/platform/dxdraw.h"
 #include "game/shell/platform/image_list.h"
+#include "game/world/sound_numbers.h"
 #include "game/world/world.h"
 #include "game/shell/screens/screen_drawing.h"
 #include "game/shell/screens/screen_state.h"
@@ -18,7 +19,6 @@ constexpr int kLargeLetterPauseMs = 100;
 constexpr int kGameOverPicture = 172;
 constexpr int kGameOverFrames = 41;
 constexpr int kIntroPauseMs = 3000;
-constexpr int kTimeBonusSound = 12;
 
 void ShowLevelFacts(ScreenHost& host, const world::WorldState& state) {
   WriteLargeLetters(host, "level " + std::to_string(state.LevelNumber));
@@ -64,7 +64,7 @@ void ShowLevelIntro(ScreenHost& host) {
     ShrinkGameOver(host);
   }
   WaitKeepingInput(host, kIntroPauseMs);
-  host.ClearLoopMark(kTimeBonusSound);
+  host.ClearLoopMark(world::sound::kTimeBonusTick);
   host.HideStatusLines();
 }
 

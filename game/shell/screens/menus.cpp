@@ -3,6 +3,7 @@
 #include "game/shell/platform/dxdraw.h"
 #include "game/shell/platform/input.h"
 #include "game/shell/platform/timer.h"
+#include "game/world/sound_numbers.h"
 #include "game/world/world.h"
 #include "game/shell/screens/credits.h"
 #include "game/shell/screens/menu_pictures.h"
@@ -12,8 +13,9 @@
 namespace quarrion::shell {
 namespace {
 
-constexpr int kCursorSound = 6;
-constexpr int kConfirmSound = 9;
+// The menus borrow two of the cave's effects.
+constexpr int kCursorSound = world::sound::kStartsToFall;
+constexpr int kConfirmSound = world::sound::kDiamondLands;
 constexpr int kExitPauseMs = 200;
 constexpr int kExitSetupPauseMs = 50;
 

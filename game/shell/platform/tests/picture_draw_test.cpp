@@ -1,33 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "game/shell/platform/indexed_picture.h"
+#include "game/shell/platform/tests/surface_text.h"
 
 namespace quarrion::platform {
 namespace {
 
-// Surfaces written as digit rows joined by '/', for example "12/34".
-IndexedSurface Parse(const std::string& text) {
-  int width = static_cast<int>(text.find('/') == std::string::npos ? text.size() : text.find('/'));
-  IndexedSurface s(width, static_cast<int>((text.size() + 1) / static_cast<std::size_t>(width + 1)));
-  std::size_t i = 0;
-  for (char c : text)
-    if (c != '/') s.pixels[i++] = static_cast<std::uint8_t>(c - '0');
-  return s;
-}
-
-std::string Show(const IndexedSurface& s) {
-  std::string out;
-  for (int y = 0; y < s.height; ++y) {
-    if (y > 0) out += '/';
-    for (int x = 0; x < s.width; ++x) out += static_cast<char>('0' + s.at(x, y));
-  }
-  return out;
-}
-
 TEST(DrawPicture, TransparentPixelsAndEveryEdgeClip) {
-  const IndexedPicture keyed(Parse("102/030"), 0);
+  const IndexedPicture keyed(ParseSurface("102/030"), 0);
   struct Case {
     const char* what;
     int x, y;
@@ -46,14 +26,14 @@ TEST(DrawPicture, TransparentPixelsAndEveryEdgeClip) {
   for (const Case& c : cases) {
     IndexedSurface target(4, 3, 9);
     DrawPicture(target, keyed, c.x, c.y);
-    EXPECT_EQ(Show(target), c.expected) << c.what;
+    EXPECT_EQ(ShowSurface(target), c.expected) << c.what;
   }
 }
 
 TEST(DrawPicture, OpaquePictureDrawsEveryPixel) {
   IndexedSurface target(3, 2, 9);
-  DrawPicture(target, IndexedPicture(Parse("102/030"), std::nullopt), 0, 0);
-  EXPECT_EQ(Show(target), "102/030");
+  DrawPicture(target, IndexedPicture(ParseSurface("102/030"), std::nullopt), 0, 0);
+  EXPECT_EQ(ShowSurface(target), "102/030");
 }
 
 TEST(StretchPicture, NearestNeighbourWithTransparencyAndClipping) {
@@ -73,8 +53,8 @@ TEST(StretchPicture, NearestNeighbourWithTransparencyAndClipping) {
   };
   for (const Case& c : cases) {
     IndexedSurface target(4, 4, 9);
-    StretchPicture(target, IndexedPicture(Parse(c.picture), c.key), c.dest);
-    EXPECT_EQ(Show(target), c.expected) << c.what;
+    StretchPicture(target, IndexedPicture(ParseSurface(c.picture), c.key), c.dest);
+    EXPECT_EQ(ShowSurface(target), c.expected) << c.what;
   }
 }
 

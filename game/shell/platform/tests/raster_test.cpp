@@ -1,22 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "game/shell/platform/nearest_colour.h"
 #include "game/shell/platform/palette_conversion.h"
 #include "game/shell/platform/raster.h"
+#include "game/shell/platform/tests/surface_text.h"
 
 namespace quarrion::platform {
 namespace {
-
-std::string Show(const IndexedSurface& s) {
-  std::string out;
-  for (int y = 0; y < s.height; ++y) {
-    if (y > 0) out += '/';
-    for (int x = 0; x < s.width; ++x) out += static_cast<char>('0' + s.at(x, y));
-  }
-  return out;
-}
 
 TEST(Raster, BoxesAndLinesLeaveOutTheirEndAndClip) {
   IndexedSurface s(5, 3, 0);
@@ -24,7 +14,7 @@ TEST(Raster, BoxesAndLinesLeaveOutTheirEndAndClip) {
   DrawLine(s, 1, 2, 5, 2, 2);   // a full-width row from x = 1, end point off the surface
   DrawLine(s, 4, 0, 4, 2, 3);   // down, its end point (4, 2) not drawn
   DrawLine(s, 3, 1, 3, 1, 4);   // no length, nothing
-  EXPECT_EQ(Show(s), "11003/00003/02222");
+  EXPECT_EQ(ShowSurface(s), "11003/00003/02222");
 }
 
 TEST(Raster, EllipseRingAndInside) {
@@ -32,11 +22,11 @@ TEST(Raster, EllipseRingAndInside) {
   IndexedSurface filled(7, 7, 0), outline(7, 7, 0);
   DrawEllipse(filled, {0, 0, 7, 7}, 1, &brush);
   DrawEllipse(outline, {0, 0, 7, 7}, 1, nullptr);
-  EXPECT_EQ(Show(filled), "0011100/0122210/1222221/1222221/1222221/0122210/0011100");
-  EXPECT_EQ(Show(outline), "0011100/0100010/1000001/1000001/1000001/0100010/0011100");
+  EXPECT_EQ(ShowSurface(filled), "0011100/0122210/1222221/1222221/1222221/0122210/0011100");
+  EXPECT_EQ(ShowSurface(outline), "0011100/0100010/1000001/1000001/1000001/0100010/0011100");
   IndexedSurface big(4, 4, 0);  // centred far outside: clipped, nothing past the edges
   DrawEllipse(big, {-300, -300, 304, 304}, 1, &brush);
-  EXPECT_EQ(Show(big), "2222/2222/2222/2222");
+  EXPECT_EQ(ShowSurface(big), "2222/2222/2222/2222");
 }
 
 TEST(NearestEntry, ExactFirstElseClosest) {

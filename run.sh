@@ -9,7 +9,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 root=$(pwd)
-jobs=$(nproc 2>/dev/null || echo 2)
+# QUARRION_JOBS caps the build and test parallelism on a shared machine.
+jobs=${QUARRION_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 packages=(
   cmake g++ make pkg-config python3 libpng-dev

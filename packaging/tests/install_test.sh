@@ -13,7 +13,9 @@ for file in quarrlvl pictures/000.png pictures/172.png editor/11.png sounds/01.w
             ../../share/applications/org.quarrion.Quarrion.desktop \
             ../../share/applications/org.quarrion.Quarredit.desktop \
             ../../share/metainfo/org.quarrion.Quarrion.metainfo.xml \
-            ../../share/mime/packages/quarrion-levels.xml; do
+            ../../share/mime/packages/quarrion-levels.xml \
+            ../../share/man/man6/quarrion.6.gz ../../share/man/man6/quarredit.6.gz \
+            ../../share/man/man1/quarrlvl.1.gz; do
   [ -e "$game/$file" ] || fail "missing $file"
 done
 for size in 16 32 48 64 128 256; do

@@ -15,8 +15,14 @@ for file in quarrlvl pictures/000.png pictures/172.png editor/11.png sounds/01.w
             ../../share/metainfo/org.quarrion.Quarrion.metainfo.xml \
             ../../share/mime/packages/quarrion-levels.xml \
             ../../share/man/man6/quarrion.6.gz ../../share/man/man6/quarredit.6.gz \
-            ../../share/man/man1/quarrlvl.1.gz; do
+            ../../share/man/man1/quarrlvl.1.gz ../../share/doc/quarrion/copyright \
+            ../../share/doc/quarrion/changelog.gz; do
   [ -e "$game/$file" ] || fail "missing $file"
+done
+# The data the programs read through their folder lies under share/.
+for folder in pictures editor sounds levels; do
+  [ "$(readlink -f "$game/$folder")" = "$(readlink -f "$prefix/share/games/quarrion/$folder")" ] ||
+    fail "$folder is not the shared data folder"
 done
 for size in 16 32 48 64 128 256; do
   for icon in quarrion quarredit; do

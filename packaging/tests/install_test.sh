@@ -24,6 +24,11 @@ for folder in pictures editor sounds levels; do
   [ "$(readlink -f "$game/$folder")" = "$(readlink -f "$prefix/share/games/quarrion/$folder")" ] ||
     fail "$folder is not the shared data folder"
 done
+# Installing over an install that kept its data in the game folder keeps the player's sets found there.
+rm "$game/levels" && mkdir "$game/levels" && echo mine >"$game/levels/mine.lvl"
+"$cmake" --install "$build" --prefix "$prefix" >/dev/null
+[ -L "$game/levels" ] && [ "$(cat "$prefix/share/games/quarrion/levels/mine.lvl")" = mine ] ||
+  fail "a set in the old levels folder did not move to the shared one"
 for size in 16 32 48 64 128 256; do
   for icon in quarrion quarredit; do
     [ -s "$prefix/share/icons/hicolor/${size}x${size}/apps/$icon.png" ] || fail "missing $icon icon at $size"

@@ -12,6 +12,7 @@ root=$(pwd)
 # QUARRION_JOBS caps the build and test parallelism on a shared machine.
 jobs=${QUARRION_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
+# dpkg-dev, lintian and man-db: the tests make the Debian package, judge it and render its manual pages.
 packages=(
   cmake g++ make pkg-config python3 libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -19,7 +20,7 @@ packages=(
   qt6-base-dev
   timgm6mb-soundfont fluidsynth fonts-liberation
   xvfb xauth x11-apps imagemagick xdotool openbox
-  desktop-file-utils appstream shared-mime-info dpkg-dev
+  desktop-file-utils appstream shared-mime-info dpkg-dev lintian man-db
 )
 
 install_missing() {

@@ -13,9 +13,22 @@ for file in quarrlvl pictures/000.png pictures/172.png editor/11.png sounds/01.w
             ../../share/applications/org.quarrion.Quarrion.desktop \
             ../../share/applications/org.quarrion.Quarredit.desktop \
             ../../share/metainfo/org.quarrion.Quarrion.metainfo.xml \
-            ../../share/mime/packages/quarrion-levels.xml; do
+            ../../share/mime/packages/quarrion-levels.xml \
+            ../../share/man/man6/quarrion.6.gz ../../share/man/man6/quarredit.6.gz \
+            ../../share/man/man1/quarrlvl.1.gz ../../share/doc/quarrion/copyright \
+            ../../share/doc/quarrion/changelog.gz; do
   [ -e "$game/$file" ] || fail "missing $file"
 done
+# The data the programs read through their folder lies under share/.
+for folder in pictures editor sounds levels; do
+  [ "$(readlink -f "$game/$folder")" = "$(readlink -f "$prefix/share/games/quarrion/$folder")" ] ||
+    fail "$folder is not the shared data folder"
+done
+# Installing over an install that kept its data in the game folder keeps the player's sets found there.
+rm "$game/levels" && mkdir "$game/levels" && echo mine >"$game/levels/mine.lvl"
+"$cmake" --install "$build" --prefix "$prefix" >/dev/null
+[ -L "$game/levels" ] && [ "$(cat "$prefix/share/games/quarrion/levels/mine.lvl")" = mine ] ||
+  fail "a set in the old levels folder did not move to the shared one"
 for size in 16 32 48 64 128 256; do
   for icon in quarrion quarredit; do
     [ -s "$prefix/share/icons/hicolor/${size}x${size}/apps/$icon.png" ] || fail "missing $icon icon at $size"

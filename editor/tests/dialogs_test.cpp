@@ -97,12 +97,12 @@ class DialogsTest : public QObject {
       QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
       TypeFileNameAndAccept(modal, "cave");
     });
-    const auto chosen = dialogs.ChooseFileToSave({"single level", "*.lv1", "lv1", ""});
+    const auto chosen = dialogs.ChooseFileToSave({"single level", "*.lv1", "lv1", "", {}});
     QVERIFY(chosen);
     QCOMPARE(chosen->filename().string(), std::string("cave.lv1"));
 
     WhenModalOpens([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
-    QVERIFY(!dialogs.ChooseFileToOpen({"full levels", "*.lvl", "lvl", ""}));
+    QVERIFY(!dialogs.ChooseFileToOpen({"full levels", "*.lvl", "lvl", "", {}}));
 
     // The save dialog is reused: each command's preset name, or none, replaces what the last left.
     for (const std::string preset : {"", "deep caves", ""}) {
@@ -112,7 +112,7 @@ class DialogsTest : public QObject {
         QCOMPARE(edit->text().toStdString(), preset);
         qobject_cast<QDialog*>(modal)->reject();
       });
-      QVERIFY(!dialogs.ChooseFileToSave({"full levels", "*.lvl", "lvl", preset}));
+      QVERIFY(!dialogs.ChooseFileToSave({"full levels", "*.lvl", "lvl", preset, {}}));
     }
   }
 
@@ -120,7 +120,7 @@ class DialogsTest : public QObject {
     const std::filesystem::path folder = ScratchFolder("save-as");
     QtDialogs dialogs(QString::fromStdString(folder.string()));
     RecordingShell shell;
-    EditorWindow window(dialogs, shell, EditorPlaces{folder, folder}, QStringLiteral(QUARREDIT_PICTURES));
+    EditorWindow window(dialogs, shell, EditorPlaces{folder, folder}, std::filesystem::path(QUARREDIT_PICTURES));
     dialogs.SetParent(&window);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -43,13 +44,32 @@ MessageAnswer AnswerOf(int button) {
   }
 }
 
-// Qt's completion pop-up of the file-name field is a window of its own: hidden by hand when the
-// dialog closes, or it stays over the editor and takes the next key and click.
-void CloseCompletion(QFileDialog& dialog) {
-  for (QLineEdit* field : dialog.findChildren<QLineEdit*>()) {
-    if (QCompleter* completer = field->completer(); completer && completer->popup()) {
-      completer->popup()->hide();
+// Qt's completion pop-up of a file dialog's name field is a window of its own, and the folder's
+// listing can make it open late: left alone it stays over the editor after the dialog has closed
+// and takes the next key and click. It is hidden when the dialog closes and never shown without it.
+class CompletionGuard : public QObject {
+ public:
+  CompletionGuard(QFileDialog* dialog, QWidget* popUp) : QObject(dialog), dialog_(dialog), popUp_(popUp) {
+    popUp->installEventFilter(this);
+    connect(dialog, &QDialog::finished, popUp, &QWidget::hide);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == popUp_ && event->type() == QEvent::Show && !dialog_->isVisible()) {
+      QMetaObject::invokeMethod(popUp_, &QWidget::hide, Qt::QueuedConnection);
     }
+    return false;
+  }
+
+ private:
+  QFileDialog* dialog_;
+  QWidget* popUp_;
+};
+
+void GuardCompletion(QFileDialog* dialog) {
+  for (QLineEdit* field : dialog->findChildren<QLineEdit*>()) {
+    if (QCompleter* completer = field->completer()) new CompletionGuard(dialog, completer->popup());
   }
 }
 
@@ -77,6 +97,7 @@ QFileDialog* QtDialogs::Make(QFileDialog::AcceptMode mode) {
     dialog->setOption(QFileDialog::DontConfirmOverwrite, false);
     dialog->setSizeGripEnabled(true);
   }
+  GuardCompletion(dialog);
   return dialog;
 }
 
@@ -120,7 +141,6 @@ std::optional<std::filesystem::path> QtDialogs::Run(QFileDialog& dialog, const F
   }
   if (!settings.folder.empty()) dialog.setDirectory(QFile::decodeName(settings.folder.native().c_str()));
   const int result = dialog.exec();
-  CloseCompletion(dialog);
   if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return std::filesystem::path(QFile::encodeName(dialog.selectedFiles().first()).toStdString());
 }

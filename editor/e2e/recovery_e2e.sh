@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The recovery copy with the real Quarredit on its own Xvfb display under a window manager: the
-# window is centred with its frame; an edit (cells, a name, a number) reaches the recovery copy;
+# The recovery copy with the real Quarredit on its own Xvfb display under a window manager, from a
+# folder whose name is not valid UTF-8: the window is centred with its frame and shows its pictures; an edit (cells, a name, a number) reaches the recovery copy;
 # the editor is killed with SIGKILL; the next start asks once, Yes brings the edit back under the
 # set's old name and path (checked by saving it with Ctrl+F2), and after another kill No removes
 # the copy.
@@ -11,6 +11,9 @@ bin=$1
 source "$(dirname "$0")/e2e_session.sh"
 e2e_session "$2" "$bin"
 copy=$scratch/home/data/quarrion/Quarredit.recovery
+# The editor lies in a folder whose name is not valid UTF-8: it must find its pictures all the same.
+game=$scratch/caves$'\xff\xfe'
+mv "$scratch/game" "$game"
 
 make_set > "$scratch/caves.txt"
 "$bin/quarrlvl" encode "$scratch/caves.txt" "$scratch/caves.lvl"
@@ -30,7 +33,7 @@ wait_for 20 wm_running || fail "no window manager"
 window=
 start_editor() {  # start_editor TITLE [ARGS...]: starts it and waits for a window of that title
   local title=$1; shift
-  "$scratch/game/Quarredit" "$@" 2>>"$scratch/editor.log" &
+  "$game/Quarredit" "$@" 2>>"$scratch/editor.log" &
   editor=$!
   wait_for 20 xdotool search --onlyvisible --name "^$title\$" || fail "no window '$title'"
   window=$(xdotool search --onlyvisible --name "^$title\$" | head -1)
@@ -68,6 +71,8 @@ frame_offset() {
 centred() { frame_offset; [ "${off_x#-}" -le 1 ] && [ "${off_y#-}" -le 1 ]; }
 wait_for 5 centred || fail "frame $frame is not centred (off by $off_x, $off_y)"
 
+! grep -q 'missing' "$scratch/editor.log" || fail "the editor missed its pictures: $(cat "$scratch/editor.log")"
+
 # An edit of cells, a name and a number on level 2; the start itself wrote no copy.
 [ ! -e "$copy" ] || fail "a start with nothing changed wrote a recovery copy"
 level_button 2
@@ -85,7 +90,7 @@ wait_for 10 holds_edit || fail "the recovery copy never held the edit: $(plain_c
 kill_editor
 
 # Yes: the edit comes back under the set's name and path, and Ctrl+F2 saves it there.
-"$scratch/game/Quarredit" 2>>"$scratch/editor.log" &
+"$game/Quarredit" 2>>"$scratch/editor.log" &
 editor=$!
 answer_question y
 wait_for 10 xdotool search --onlyvisible --name '^Editor for Quarrion - caves$' || fail "the copy was not restored as caves"
@@ -122,7 +127,7 @@ click_cell 6 6                # a hole: the palette starts at hole in every sess
 holds_second_edit() { [ "$(plain_copy | sed -n 37p | cut -c7)" = " " ]; }  # level 2, row 6, x = 6
 wait_for 10 holds_second_edit || fail "the second edit never reached the copy"
 kill_editor
-"$scratch/game/Quarredit" 2>>"$scratch/editor.log" &
+"$game/Quarredit" 2>>"$scratch/editor.log" &
 editor=$!
 answer_question n
 wait_for 5 test ! -e "$copy" || fail "No left the recovery copy"

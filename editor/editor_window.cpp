@@ -216,10 +216,13 @@ void EditorWindow::moveEvent(QMoveEvent* event) {
 
 bool EditorWindow::OfferRecoveryAndKeepCopies() {
   const Expected<bool> restored = recovery_.Offer(dialogs_);
-  if (!restored) std::fprintf(stderr, "Quarredit: recovery copy left as it is: %s\n", restored.error().message.c_str());
-  if (recovery_.file().empty()) return restored && *restored;
-  recovery_.Start();
-  recoveryTimer_->start();
+  if (!restored) {
+    std::fprintf(stderr, "Quarredit: recovery copy left as it is: %s\n", restored.error().message.c_str());
+  }
+  if (!recovery_.file().empty()) {  // no data folder: no copy
+    recovery_.Start();
+    recoveryTimer_->start();
+  }
   return restored && *restored;
 }
 

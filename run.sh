@@ -19,7 +19,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
   qt6-base-dev
   timgm6mb-soundfont fluidsynth fonts-liberation
-  xvfb xauth x11-apps imagemagick xdotool openbox
+  xvfb xauth x11-apps x11-utils imagemagick xdotool openbox
   desktop-file-utils appstream shared-mime-info dpkg-dev lintian man-db
 )
 

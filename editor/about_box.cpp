@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 
 #include "editor/document/system_shell.h"
 #include "editor/look.h"
@@ -13,6 +14,7 @@ struct ShadowedText {
   QPoint at;
   QString text;
   QColor colour;
+  bool outlined = false;  // white on the box's light grey needs a dark edge to be read
 };
 
 // Each title is drawn twice: the first copy, a pixel or two down and to the right, shows beneath
@@ -21,8 +23,17 @@ const std::array<ShadowedText, 4> kTitles{{
     {{19, 8}, QStringLiteral("Editor levels 1.0 for "), QColor(0, 255, 255)},
     {{18, 7}, QStringLiteral("Editor levels 1.0 for "), QColor(0, 0, 255)},
     {{7, 33}, QStringLiteral("Quarrion"), QColor(255, 0, 0)},
-    {{6, 31}, QStringLiteral("Quarrion"), QColor(255, 255, 255)},
+    {{6, 31}, QStringLiteral("Quarrion"), QColor(255, 255, 255), true},
 }};
+
+const QColor kOutline(40, 0, 0);
+
+// The letters as a path with their top at `top`, as the box lays its texts out.
+QPainterPath TextPath(const QFont& font, QPoint top, const QString& text) {
+  QPainterPath path;
+  path.addText(QPointF(top.x(), top.y() + QFontMetricsF(font).ascent()), font, text);
+  return path;
+}
 
 }  // namespace
 
@@ -45,8 +56,18 @@ AboutBox::AboutBox(SystemShell& shell, const AboutSettings& settings, QWidget* p
 void AboutBox::paintEvent(QPaintEvent* event) {
   QDialog::paintEvent(event);
   QPainter painter(this);
-  painter.setFont(ArialPixels(19, true));
+  const QFont font = ArialPixels(19, true);
+  painter.setFont(font);
+  painter.setRenderHint(QPainter::Antialiasing);
   for (const ShadowedText& title : kTitles) {
+    if (title.outlined) {
+      painter.setPen(QPen(kOutline, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      painter.setBrush(title.colour);
+      painter.drawPath(TextPath(font, title.at, title.text));
+      painter.setPen(Qt::NoPen);
+      painter.drawPath(TextPath(font, title.at, title.text));  // the fill again, over the inner edge
+      continue;
+    }
     painter.setPen(title.colour);
     // The position is the top of the text, as the box lays its texts out.
     painter.drawText(QRect(title.at, QSize(width(), 24)), Qt::AlignLeft | Qt::AlignTop, title.text);

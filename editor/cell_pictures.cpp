@@ -1,7 +1,10 @@
 #include "editor/cell_pictures.h"
 
 #include <QColor>
-#include <QDir>
+#include <QFile>
+#include <string>
+
+#include "common/atomic_file.h"
 
 namespace quarrion::editor {
 namespace {
@@ -14,6 +17,11 @@ constexpr std::array<QRgb, kElementCount> kFallbackColours{
     0x80ffff, 0x800080, 0xff3000, 0xff9040, 0x8b4513, 0xffff00,
 };
 
+constexpr std::uintmax_t kMaxPictureBytes = 1u << 20;
+
+// "00.png" .. "11.png", by element code.
+std::string PictureName(int code) { return (code < 10 ? "0" : "") + std::to_string(code) + ".png"; }
+
 QPixmap Flat(QRgb colour) {
   QPixmap pixmap(kPictureSize, kPictureSize);
   pixmap.fill(QColor(colour));
@@ -22,13 +30,15 @@ QPixmap Flat(QRgb colour) {
 
 }  // namespace
 
-CellPictures::CellPictures(const QString& folder) {
-  const QDir dir(folder);
+CellPictures::CellPictures(const std::filesystem::path& folder) {
   for (int code = 0; code < kElementCount; ++code) {
-    const QString file = dir.filePath(QStringLiteral("%1.png").arg(code, 2, 10, QLatin1Char('0')));
-    QPixmap pixmap(file);
+    const std::filesystem::path file = folder / PictureName(code);
+    QPixmap pixmap;
+    if (const Expected<std::string> bytes = ReadWholeFile(file, kMaxPictureBytes)) {
+      pixmap.loadFromData(reinterpret_cast<const uchar*>(bytes->data()), static_cast<uint>(bytes->size()));
+    }
     if (pixmap.isNull() || pixmap.size() != QSize(kPictureSize, kPictureSize)) {
-      missing_.append(file);
+      missing_.append(QFile::decodeName(file.c_str()));
       pixmap = Flat(kFallbackColours[static_cast<std::size_t>(code)]);
     }
     pictures_[static_cast<std::size_t>(code)] = pixmap;

@@ -15,6 +15,7 @@ enum class Command {
   CopyAllLevel, ClearLevel, Undo,
   VerifyLevel, VerifyAllLevels, TestCurrentLevel,
   About,
+  ToggleOverview,  // the grid between its 32-pixel cells and the whole level at once
   PlaceSelected,  // Enter: the palette's element into the current cell
   Place,          // an element key: its element into the current cell
 };

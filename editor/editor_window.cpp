@@ -7,6 +7,8 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QSpinBox>
+#include <QTimer>
+#include <cstdio>
 
 #include "editor/document/verification.h"
 #include "editor/grid_view.h"
@@ -32,14 +34,16 @@ CellRect ToCellRect(const QRect& rect) { return {rect.left(), rect.top(), rect.r
 }  // namespace
 
 EditorWindow::EditorWindow(Dialogs& dialogs, SystemShell& shell, EditorPlaces places,
-                           const QString& picturesFolder, AboutSettings about)
+                           const std::filesystem::path& picturesFolder, AboutSettings about)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowCloseButtonHint),
       dialogs_(dialogs),
       shell_(shell),
       about_(std::move(about)),
-      files_(document_, dialogs_, shell_, std::move(places)),
+      files_(document_, dialogs_, shell_, places),
+      recovery_(document_, places.dataFolder.empty() ? std::filesystem::path()
+                                                     : places.dataFolder / kRecoveryFileName),
       pictures_(picturesFolder) {
   BuildMenus();
   BuildPopUp();
@@ -51,9 +55,10 @@ EditorWindow::EditorWindow(Dialogs& dialogs, SystemShell& shell, EditorPlaces pl
   SetTextsShown();
   SelectedElementChanged();
   setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
+  CentreOnScreen();
+  recoveryTimer_ = new QTimer(this);
+  recoveryTimer_->setInterval(kRecoveryCheckMs);
+  connect(recoveryTimer_, &QTimer::timeout, this, [this] { WriteRecovery(false); });
   qApp->installEventFilter(this);
   grid_->setFocus();
 }
@@ -78,6 +83,7 @@ void EditorWindow::BuildMenus() {
       }
       QAction* action = menu->addAction(Text(item.caption));
       action->setObjectName(Text(item.objectName));
+      action->setCheckable(item.checkable);
       const Command command = item.command;
       connect(action, &QAction::triggered, this, [this, command] { Run(command); });
       actions_.emplace(std::string(item.objectName), action);
@@ -118,8 +124,10 @@ void EditorWindow::Wire() {
   connect(palette_, &PaletteBar::elementChosen, this, [this](Element e) { document_.SelectElement(e); });
   connect(grid_, &GridView::currentCellChanged, status_, &StatusLine::ShowSelectPosition);
   connect(grid_, &GridView::pointerMoved, status_, &StatusLine::ShowMousePosition);
-  connect(grid_, &GridView::leftReleased, this,
-          [this] { document_.PaintSelectedElement(ToCellPos(grid_->currentCell())); });
+  // A release paints after a click; after a drag that selected a block it leaves the cells alone.
+  connect(grid_, &GridView::leftReleased, this, [this] {
+    if (grid_->selectionIsOneCell()) document_.PaintSelectedElement(ToCellPos(grid_->currentCell()));
+  });
   connect(grid_, &GridView::popUpRequested, this, [this](QPoint globalPos) {
     popUpCell_ = grid_->pointerCell();
     popUp_->popup(globalPos);
@@ -161,9 +169,76 @@ void EditorWindow::Run(Action action) {
     case Command::VerifyAllLevels: VerificationAllLevelsCommand(document_, dialogs_); break;
     case Command::TestCurrentLevel: files_.TestCurrentLevel(); break;
     case Command::About: ShowAbout(); break;
+    case Command::ToggleOverview: ShowOverview(!grid_->overview()); break;
     case Command::PlaceSelected: document_.PaintSelectedElement(ToCellPos(current)); break;
     case Command::Place: document_.PlaceElement(ToCellPos(current), action.element); break;
   }
+}
+
+// The menu item's tick follows the grid whichever way the toggle was asked for.
+void EditorWindow::ShowOverview(bool on) {
+  grid_->SetOverview(on);
+  action("Overview1")->setChecked(grid_->overview());
+}
+
+// The frame is the window manager's and comes after the window is shown: the window is centred
+// again each time the frame changes its size, until it is moved by anyone else.
+void EditorWindow::CentreOnScreen() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect frame = frameGeometry();
+  const QPoint topLeft = screen->availableGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2);
+  placedByUs_ = true;
+  if (frame.topLeft() != topLeft) move(topLeft);
+}
+
+void EditorWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (placedByUs_) CentreOnScreen();
+}
+
+void EditorWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  if (placedByUs_) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect frame = frameGeometry();
+    // A move that left the frame off the centre is the frame arriving, or the user's drag.
+    if (screen && frame.center() != screen->availableGeometry().center()) {
+      if (frame.size() != lastFrameSize_) {
+        lastFrameSize_ = frame.size();
+        CentreOnScreen();
+      } else {
+        placedByUs_ = false;
+      }
+    }
+  }
+}
+
+bool EditorWindow::OfferRecoveryAndKeepCopies() {
+  const Expected<bool> restored = recovery_.Offer(dialogs_);
+  if (!restored) {
+    std::fprintf(stderr, "Quarredit: recovery copy left as it is: %s\n", restored.error().message.c_str());
+  }
+  if (!recovery_.file().empty()) {  // no data folder: no copy
+    recovery_.Start();
+    recoveryTimer_->start();
+  }
+  return restored && *restored;
+}
+
+void EditorWindow::WriteRecovery(bool always) {
+  const std::optional<Error> error = always ? recovery_.Write() : recovery_.WriteIfChanged();
+  if (error && !recoveryFailed_) std::fprintf(stderr, "Quarredit: no recovery copy: %s\n", error->message.c_str());
+  recoveryFailed_ = error.has_value();
+}
+
+// Closing saves no document and asks nothing; only the recovery copy is brought up to date.
+void EditorWindow::closeEvent(QCloseEvent* event) {
+  if (recoveryTimer_->isActive()) {
+    recoveryTimer_->stop();
+    WriteRecovery(true);
+  }
+  QMainWindow::closeEvent(event);
 }
 
 void EditorWindow::ShowAbout() {

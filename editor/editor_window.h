@@ -13,9 +13,11 @@
 #include "editor/document/editor_places.h"
 #include "editor/document/file_commands.h"
 #include "editor/document/level_document.h"
+#include "editor/document/recovery_copy.h"
 #include "editor/document/system_shell.h"
 
 class QAction;
+class QTimer;
 class QLineEdit;
 
 namespace quarrion::editor {
@@ -37,9 +39,12 @@ class EditorWindow : public QMainWindow, private DocumentListener {
  public:
   static constexpr int kClientWidth = 750;
   static constexpr int kClientHeight = 478;  // below the menu bar
+  // How often the recovery copy is compared with the document: a change is on disk within two
+  // seconds.
+  static constexpr int kRecoveryCheckMs = 1000;
 
-  EditorWindow(Dialogs& dialogs, SystemShell& shell, EditorPlaces places, const QString& picturesFolder,
-               AboutSettings about = {});
+  EditorWindow(Dialogs& dialogs, SystemShell& shell, EditorPlaces places,
+               const std::filesystem::path& picturesFolder, AboutSettings about = {});
   ~EditorWindow() override;
 
   void Run(Action action);
@@ -57,8 +62,16 @@ class EditorWindow : public QMainWindow, private DocumentListener {
   QMenu* popUpMenu() const { return popUp_; }
   QAction* action(std::string_view objectName) const;
 
+  // At start-up: offers a recovery copy left by an editor that did not close (see RecoveryCopy),
+  // then keeps the copy up to date from here on. Returns whether the copy became the document.
+  bool OfferRecoveryAndKeepCopies();
+  RecoveryCopy& recovery() { return recovery_; }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
   void BuildMenus();
@@ -69,6 +82,9 @@ class EditorWindow : public QMainWindow, private DocumentListener {
   bool KeyHandlerIsOff() const;
   bool HandleKey(QKeyEvent* event);
   void ShowAbout();
+  void ShowOverview(bool on);
+  void CentreOnScreen();
+  void WriteRecovery(bool always);
 
   // DocumentListener
   void CellsChanged() override;
@@ -82,6 +98,11 @@ class EditorWindow : public QMainWindow, private DocumentListener {
   AboutSettings about_;
   LevelDocument document_;
   FileCommands files_;
+  RecoveryCopy recovery_;
+  QTimer* recoveryTimer_ = nullptr;
+  bool recoveryFailed_ = false;   // told once on stderr, not at every attempt
+  bool placedByUs_ = true;        // centred again while the frame arrives, until the user moves it
+  QSize lastFrameSize_;
   CellPictures pictures_;
   PaletteBar* palette_ = nullptr;
   GridView* grid_ = nullptr;

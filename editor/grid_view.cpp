@@ -12,8 +12,6 @@
 namespace quarrion::editor {
 namespace {
 
-constexpr int kContentWidth = kCaveWidth * GridView::kPitch;
-constexpr int kContentHeight = kCaveHeight * GridView::kPitch;
 const QColor kLineColour(72, 72, 72);
 
 QPoint ClampToGrid(QPoint cell) {
@@ -44,6 +42,23 @@ GridView::GridView(const CellPictures& pictures, CellSource cells, QWidget* pare
   UpdateScrollRanges();
 }
 
+int GridView::ContentWidth() const { return kCaveWidth * pitch_; }
+int GridView::ContentHeight() const { return kCaveHeight * pitch_; }
+
+// The overview's pitch comes from the viewport without scroll bars, since none are needed then.
+void GridView::SetOverview(bool on) {
+  const QSize room = maximumViewportSize();
+  const int fitting = std::min(room.width() / kCaveWidth, room.height() / kCaveHeight);
+  const int pitch = on ? std::min(kPitch, fitting) : kPitch;
+  if (pitch == pitch_) return;
+  pitch_ = pitch;
+  horizontalScrollBar()->setSingleStep(pitch_);
+  verticalScrollBar()->setSingleStep(pitch_);
+  UpdateScrollRanges();
+  ScrollTo(current_);
+  viewport()->update();
+}
+
 QRect GridView::selection() const {
   return QRect(QPoint(std::min(current_.x(), selectionEnd_.x()), std::min(current_.y(), selectionEnd_.y())),
                QPoint(std::max(current_.x(), selectionEnd_.x()), std::max(current_.y(), selectionEnd_.y())));
@@ -62,13 +77,14 @@ void GridView::SetCurrentCell(QPoint cell) {
 QPoint GridView::CellAt(QPoint viewportPos) const {
   const int x = viewportPos.x() + horizontalScrollBar()->value();
   const int y = viewportPos.y() + verticalScrollBar()->value();
-  if (x < 0 || y < 0 || x >= kContentWidth || y >= kContentHeight) return {-1, -1};
-  return {x / kPitch, y / kPitch};
+  if (x < 0 || y < 0 || x >= ContentWidth() || y >= ContentHeight()) return {-1, -1};
+  return {x / pitch_, y / pitch_};
 }
 
 QRect GridView::CellRect(QPoint cell) const {
-  return QRect(cell.x() * kPitch - horizontalScrollBar()->value(),
-               cell.y() * kPitch - verticalScrollBar()->value(), kCellSize, kCellSize);
+  const int size = pitch_ - kLine;
+  return QRect(cell.x() * pitch_ - horizontalScrollBar()->value(),
+               cell.y() * pitch_ - verticalScrollBar()->value(), size, size);
 }
 
 void GridView::MoveSelectionEnd(QPoint cell) {
@@ -92,9 +108,9 @@ void GridView::ScrollTo(QPoint cell) {
 
 void GridView::UpdateScrollRanges() {
   const QSize view = viewport()->size();
-  horizontalScrollBar()->setRange(0, std::max(0, kContentWidth - view.width()));
+  horizontalScrollBar()->setRange(0, std::max(0, ContentWidth() - view.width()));
   horizontalScrollBar()->setPageStep(view.width());
-  verticalScrollBar()->setRange(0, std::max(0, kContentHeight - view.height()));
+  verticalScrollBar()->setRange(0, std::max(0, ContentHeight() - view.height()));
   verticalScrollBar()->setPageStep(view.height());
 }
 
@@ -107,8 +123,10 @@ void GridView::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
   const QRect dirty = event->rect();
   painter.fillRect(dirty, kLineColour);  // the grid lines, and the area past the last cell
-  const int firstX = std::max(0, (dirty.left() + horizontalScrollBar()->value()) / kPitch);
-  const int firstY = std::max(0, (dirty.top() + verticalScrollBar()->value()) / kPitch);
+  // The overview shrinks the same pictures; smoothing keeps them recognisable.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, overview());
+  const int firstX = std::max(0, (dirty.left() + horizontalScrollBar()->value()) / pitch_);
+  const int firstY = std::max(0, (dirty.top() + verticalScrollBar()->value()) / pitch_);
   for (int x = firstX; x < kCaveWidth && CellRect({x, 0}).left() <= dirty.right(); ++x) {
     for (int y = firstY; y < kCaveHeight && CellRect({x, y}).top() <= dirty.bottom(); ++y) {
       PaintCell(painter, {x, y});
@@ -157,7 +175,7 @@ void GridView::mouseMoveEvent(QMouseEvent* event) {
     // A drag past the edge of the view still reaches the nearest cell, and scrolls to it.
     const int x = std::clamp(pos.x(), 0, viewport()->width() - 1) + horizontalScrollBar()->value();
     const int y = std::clamp(pos.y(), 0, viewport()->height() - 1) + verticalScrollBar()->value();
-    MoveSelectionEnd({x / kPitch, y / kPitch});
+    MoveSelectionEnd({x / pitch_, y / pitch_});
   }
 }
 

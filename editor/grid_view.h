@@ -17,12 +17,17 @@ class CellPictures;
 // Shift+arrows move only the far corner of the selection, so the selection always holds the
 // current cell; a press with Shift moves that corner too. It never changes a level itself: it
 // reports presses, releases and pop-up requests.
+//
+// Two scales: the normal one of 32-pixel cells, and an overview whose cells are as large as lets all
+// 40x20 fit the viewport at once. Every position the view reports or takes is a cell, so mouse,
+// keys, selection and pop-up work alike in both.
 class GridView : public QAbstractScrollArea {
   Q_OBJECT
 
  public:
   static constexpr int kCellSize = 32;
   static constexpr int kPitch = kCellSize + 1;  // a cell and the line to its right or below it
+  static constexpr int kLine = kPitch - kCellSize;
 
   using CellSource = std::function<Element(int x, int y)>;
 
@@ -31,6 +36,12 @@ class GridView : public QAbstractScrollArea {
   QPoint currentCell() const { return current_; }
   QRect selection() const;  // normalised, in cells
   QPoint pointerCell() const { return pointer_; }
+  // True when the last left press and release selected a single cell: the release then paints.
+  bool selectionIsOneCell() const { return current_ == selectionEnd_; }
+
+  bool overview() const { return pitch_ != kPitch; }
+  void SetOverview(bool on);
+  int pitch() const { return pitch_; }
 
   // Makes `cell` current and the selection that one cell, scrolling it into view.
   void SetCurrentCell(QPoint cell);
@@ -59,12 +70,16 @@ class GridView : public QAbstractScrollArea {
   void ScrollTo(QPoint cell);
   void PaintCell(QPainter& painter, QPoint cell);
 
+  int ContentWidth() const;
+  int ContentHeight() const;
+
   const CellPictures& pictures_;
   CellSource cells_;
   QPoint current_{0, 0};
   QPoint selectionEnd_{0, 0};
   QPoint pointer_{0, 0};
   bool dragging_ = false;
+  int pitch_ = kPitch;
 };
 
 }  // namespace quarrion::editor

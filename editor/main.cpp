@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <cstdio>
 #include <filesystem>
@@ -37,8 +38,16 @@ QString DialogStartFolder(const std::filesystem::path& editorFolder) {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
   }
-  return std::filesystem::is_directory(folder) ? QString::fromStdString(folder.string())
-                                               : QString::fromStdString(editorFolder.string());
+  return QFile::decodeName(std::filesystem::is_directory(folder) ? folder.c_str() : editorFolder.c_str());
+}
+
+// The folder of the editor program as the bytes the system names it by: Qt's own answer is text,
+// which cannot hold a folder name that is not valid UTF-8.
+std::filesystem::path EditorFolder() {
+  std::error_code ec;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec && program.has_parent_path()) return program.parent_path();
+  return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
 }
 
 }  // namespace
@@ -52,19 +61,26 @@ int main(int argc, char** argv) {
   if (line.levelSet) levelSet = std::filesystem::absolute(*line.levelSet).lexically_normal();
 
   QApplication app(argc, argv);
-  const QString folder = QCoreApplication::applicationDirPath();
-  QDir::setCurrent(folder);
-  const EditorPlaces places = PlacesFor(folder.toStdString());
+  const std::filesystem::path folder = EditorFolder();
+  std::error_code ignored;  // a folder that cannot be entered shows up when its files are missed
+  std::filesystem::current_path(folder, ignored);
+  const EditorPlaces places = PlacesFor(folder);
 
   QtSystemShell shell;
   QtDialogs dialogs(DialogStartFolder(places.editorFolder));
-  EditorWindow window(dialogs, shell, places, QDir(folder).filePath(QStringLiteral("editor")));
+  EditorWindow window(dialogs, shell, places, folder / "editor");
   dialogs.SetParent(&window);
   window.show();
   if (!window.pictures().missing().isEmpty()) {
     std::fprintf(stderr, "Quarredit: missing element pictures, drawn as flat colours: %s\n",
                  qPrintable(window.pictures().missing().join(QStringLiteral(", "))));
   }
-  if (levelSet) window.files().LoadLevelsFrom(*levelSet);
+  // The work of a session that did not close comes first; the set named on the command line is
+  // opened when that work is not taken back.
+  if (window.OfferRecoveryAndKeepCopies()) {
+    if (levelSet) std::fprintf(stderr, "Quarredit: recovered work restored; %s not opened\n", levelSet->c_str());
+  } else if (levelSet) {
+    window.files().LoadLevelsFrom(*levelSet);
+  }
   return app.exec();
 }

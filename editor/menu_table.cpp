@@ -45,11 +45,17 @@ constexpr std::array<MenuItem, 1> kHelpMenu{{
     {"About", "About1", Command::About},
 }};
 
-constexpr std::array<MenuDefinition, 4> kMenuBar{{
+constexpr std::array<MenuItem, 1> kViewMenu{{
+    {"Whole level overview     F4", "Overview1", Command::ToggleOverview, true},
+}};
+
+// The menus the editor adds come after the four it has always had.
+constexpr std::array<MenuDefinition, 5> kMenuBar{{
     {"File", kFileMenu},
     {"Edit", kEditMenu},
     {"Tools", kToolsMenu},
     {"Help", kHelpMenu},
+    {"View", kViewMenu},
 }};
 
 constexpr std::array<std::string_view, kElementCount> kPopUp{

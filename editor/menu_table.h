@@ -13,6 +13,7 @@ struct MenuItem {
   std::string_view caption;
   std::string_view objectName;
   Command command;
+  bool checkable = false;  // a toggle that shows whether it is on
 };
 
 struct MenuDefinition {

@@ -34,6 +34,9 @@ class QtDialogs : public Dialogs {
   QPointer<QFileDialog> save_;
 };
 
+// Beside a caption's text, the width a window frame takes for its icon and buttons.
+inline constexpr int kTitleBarButtonsRoom = 120;
+
 // Qt's form of a filter "name|pattern": "name (pattern)".
 QString QtFilter(const FileDialogSettings& settings);
 

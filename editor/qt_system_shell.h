@@ -8,8 +8,9 @@ namespace quarrion::editor {
 // the desktop's browser.
 class QtSystemShell : public SystemShell {
  public:
-  void StartDetached(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                     const std::filesystem::path& workingFolder) override;
+  std::optional<std::string> StartDetached(const std::filesystem::path& program,
+                                           const std::vector<std::string>& arguments,
+                                           const std::filesystem::path& workingFolder) override;
   void OpenAddress(const std::string& address) override;
 };
 

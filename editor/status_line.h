@@ -26,7 +26,8 @@ class StatusLine : public QFrame {
   QString element() const { return element_->text(); }
 
  private:
-  QLabel* AddPair(const QString& caption, int captionX, int valueX, const QString& initial);
+  struct Pair;
+  QLabel* AddPair(const Pair& pair, int& nextFreeX);
   static void SetValue(QLabel* label, const QString& text);
 
   QLabel* select_;
@@ -36,5 +37,8 @@ class StatusLine : public QFrame {
 };
 
 QString PositionText(QPoint cell);
+
+// Every text a position value can show: any cell of the grid, and (-1, -1) off the cells.
+QStringList AllPositionTexts();
 
 }  // namespace quarrion::editor

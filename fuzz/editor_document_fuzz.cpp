@@ -45,7 +45,10 @@ class FixedDialogs : public Dialogs {
 
 class NoShell : public SystemShell {
  public:
-  void StartDetached(const fs::path&, const std::vector<std::string>&, const fs::path&) override {}
+  std::optional<std::string> StartDetached(const fs::path&, const std::vector<std::string>&,
+                                           const fs::path&) override {
+    return std::nullopt;
+  }
   void OpenAddress(const std::string&) override {}
 };
 

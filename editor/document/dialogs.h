@@ -7,8 +7,8 @@
 namespace quarrion {
 
 enum class MessageIcon { Error, Information, Question };
-enum class MessageButtons { Ok, OkCancel };  // with OkCancel, Cancel is the default button
-enum class MessageAnswer { Ok, Cancel };
+enum class MessageButtons { Ok, OkCancel, YesNo };  // Cancel, or No, is the default button
+enum class MessageAnswer { Ok, Cancel, Yes, No };
 
 struct Message {
   std::string text;
@@ -25,6 +25,7 @@ struct FileDialogSettings {
   std::string pattern;
   std::string defaultExtension;  // without the dot; appended to a name typed without one
   std::string fileName;          // preset name, may be empty
+  std::filesystem::path folder;  // where the dialog opens; empty: where it was last
   friend bool operator==(const FileDialogSettings&, const FileDialogSettings&) = default;
 };
 

@@ -8,12 +8,14 @@
 namespace quarrion {
 namespace {
 
-const FileDialogSettings kOpenSet{"full levels", "*.lvl", "lvl", ""};
-const FileDialogSettings kOpenSingle{"single level", "*.lv1", "lv1", ""};
-const FileDialogSettings kSaveSingle{"Single level", "*.lv1", "lv1", ""};
+const FileDialogSettings kOpenSet{"full levels", "*.lvl", "lvl", "", {}};
+const FileDialogSettings kOpenSingle{"single level", "*.lv1", "lv1", "", {}};
+const FileDialogSettings kSaveSingle{"Single level", "*.lv1", "lv1", "", {}};
 
-FileDialogSettings SaveSetSettings(const std::string& documentName) {
-  return {"full levels", "*.lvl", "lvl", documentName};
+// A document that has a file opens the dialog beside it, so saving under a new name never lands
+// elsewhere by surprise.
+FileDialogSettings SaveSetSettings(const LevelDocument& document) {
+  return {"full levels", "*.lvl", "lvl", document.documentName(), document.documentPath().parent_path()};
 }
 
 // A name typed without an extension gets the dialog's default one.
@@ -104,7 +106,7 @@ void FileCommands::SaveLevels() {
 
 void FileCommands::SaveLevelsAs() {
   if (!CheckAllLevels(document_, dialogs_)) return;
-  const FileDialogSettings settings = SaveSetSettings(document_.documentName());
+  const FileDialogSettings settings = SaveSetSettings(document_);
   const std::optional<std::filesystem::path> chosen = dialogs_.ChooseFileToSave(settings);
   if (!chosen) return;
   const std::filesystem::path path = WithDefaultExtension(*chosen, settings);

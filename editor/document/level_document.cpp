@@ -1,5 +1,7 @@
 #include "editor/document/level_document.h"
 
+#include <algorithm>
+
 namespace quarrion {
 
 LevelDocument::LevelDocument(std::unique_ptr<RandomSource> random) : random_(std::move(random)) {
@@ -111,6 +113,22 @@ void LevelDocument::BindToFile(const std::filesystem::path& path) {
   if (ec) path_ = path;
   saveEnabled_ = true;
   if (listener_) listener_->TitleChanged();
+}
+
+void LevelDocument::Restore(const LevelSet& set, int currentLevel, std::string name,
+                            std::filesystem::path path) {
+  TakeUndoSnapshot();
+  set_ = set;
+  current_ = std::clamp(currentLevel, 1, kLevelsPerSet);
+  name_ = std::move(name);
+  path_ = std::move(path);
+  saveEnabled_ = !path_.empty();
+  ShowCurrentLevelInFields();
+  if (listener_) {
+    listener_->SetTextsShown();
+    listener_->TitleChanged();
+  }
+  NotifyCells();
 }
 
 void LevelDocument::NotifyCells() {

@@ -116,6 +116,9 @@ class LevelDocument {
   void ReplaceLevels(const LevelSet& loaded);      // names, numbers and cells of all 20, set texts
   void ReplaceCurrentLevel(const LevelRecord& loaded);
   void BindToFile(const std::filesystem::path& path);  // name, path, "Save levels" enabled
+  // A recovered document as a whole: its levels and texts, current level, name and path; "Save
+  // levels" is enabled when it has a path.
+  void Restore(const LevelSet& set, int currentLevel, std::string name, std::filesystem::path path);
 
  private:
   LevelRecord& mutableLevel(int n);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,8 @@ class SystemShell {
  public:
   virtual ~SystemShell() = default;
   // Starts program with exactly these arguments (no shell, no word splitting) in workingFolder and
-  // does not wait for it.
-  virtual void StartDetached(const std::filesystem::path& program,
+  // does not wait for it. Returns the system's reason when the program could not be started.
+  virtual std::optional<std::string> StartDetached(const std::filesystem::path& program,
                              const std::vector<std::string>& arguments,
                              const std::filesystem::path& workingFolder) = 0;
   // Asks the desktop to open a web address in the user's browser.

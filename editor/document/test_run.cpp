@@ -45,7 +45,9 @@ void FileCommands::TestCurrentLevel() {
   // Written before the game is looked for, so the file is there even when the game is not.
   const std::filesystem::path game = places_.editorFolder / kGameProgramName;
   if (!IsProgram(game)) return ShowError(kGameMissingText);
-  shell_.StartDetached(game, {file.argument}, places_.editorFolder);
+  if (std::optional<std::string> reason = shell_.StartDetached(game, {file.argument}, places_.editorFolder)) {
+    ShowError(std::string(kGameMissingText) + "\n" + *reason);
+  }
 }
 
 }  // namespace quarrion

@@ -12,21 +12,13 @@
 # usage: editor_e2e.sh BIN_DIR SCRATCH_DIR [GAME_DIR]   (BIN_DIR holds Quarredit, quarrlvl, editor/)
 set -euo pipefail
 bin=$1
-scratch=$2
 game_dir=${3:-}
 convert=/usr/bin/convert
-
-rm -rf "$scratch"
-mkdir -p "$scratch/game/editor" "$scratch/home/config" "$scratch/home/cache" "$scratch/home/runtime" "$scratch/home/data"
-chmod 700 "$scratch/home/runtime"
-export XDG_CONFIG_HOME=$scratch/home/config XDG_CACHE_HOME=$scratch/home/cache
-export XDG_RUNTIME_DIR=$scratch/home/runtime XDG_DATA_HOME=$scratch/home/data
-unset QT_QPA_PLATFORM
+source "$(dirname "$0")/e2e_session.sh"
+e2e_session "$2" "$bin"
 
 # A game folder of its own, so that the test file never lands in the build's: the editor, its
 # pictures, and a game that records how it was started (the editor's side of the test run).
-cp "$bin/Quarredit" "$scratch/game/"
-cp "$bin"/editor/*.png "$scratch/game/editor/"
 cat > "$scratch/game/Quarrgame" <<'GAME'
 #!/bin/sh
 { pwd; printf '%s\n' "$@"; } > started.txt
@@ -38,43 +30,10 @@ if [ -n "$game_dir" ]; then
   export SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy
 fi
 
-fail() {
-  echo "FAIL: $*" >&2
-  [ -n "${DISPLAY:-}" ] && import -window root "$scratch/failure.png" 2>/dev/null && echo "screen: $scratch/failure.png" >&2
-  exit 1
-}
-
-wait_for() {  # wait_for SECONDS COMMAND... : polls until the command succeeds
-  local deadline=$((SECONDS + $1)); shift
-  until "$@" >/dev/null 2>&1; do
-    [ $SECONDS -ge $deadline ] && return 1
-    sleep 0.05
-  done
-}
-
-# A set of 20 playable levels: granite ring, Tobbin at (1,1), an exit at (2,1), sand elsewhere.
-make_set() {
-  local ring inner n y
-  ring=$(printf '#%.0s' $(seq 40))
-  inner="#$(printf '.%.0s' $(seq 38))#"
-  for n in $(seq 20); do
-    echo "LEVEL E2E cave $n"
-    echo "TIME=100 COST=05 COSTADD=10 JUVCVOT=03 "
-    echo "$ring"
-    echo "#0E$(printf '.%.0s' $(seq 36))#"
-    for y in $(seq 2 18); do echo "$inner"; done
-    echo "$ring"
-  done
-}
 make_set > "$scratch/caves.txt"
 "$bin/quarrlvl" encode "$scratch/caves.txt" "$scratch/caves.lvl"
 
-# The display: Xvfb picks a free number itself and tells it on a pipe.
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -noreset -screen 0 1024x768x24 >/dev/null 2>&1 &
-xvfb=$!
-read -r -t 30 -u "$fd" number || fail "Xvfb did not start"
-export DISPLAY=:$number
+start_display
 editor=
 cleanup() {
   [ -n "$editor" ] && kill "$editor" 2>/dev/null || true

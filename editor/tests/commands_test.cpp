@@ -5,6 +5,7 @@
 #include "common/atomic_file.h"
 #include "common/level_file.h"
 #include "common/scramble_codec.h"
+#include "editor/document/recovery_copy.h"
 #include "editor/level_selector.h"
 #include "editor/parameter_panels.h"
 #include "editor/tests/window_fixture.h"
@@ -215,6 +216,35 @@ class CommandsTest : public QObject {
     QVERIFY(written.ok());
     QCOMPARE(written->at(2, 1), Element::Exit);
     QVERIFY(f.shell.starts.empty());
+  }
+
+  // The window keeps the recovery copy within two seconds of an edit and once more at close, and
+  // closing still saves no document and asks nothing.
+  void theRecoveryCopyFollowsEditsAndClosingAsksNothing() {
+    WindowFixture f("recovery");
+    const fs::path copy = f.folder / "data" / kRecoveryFileName;
+    QVERIFY(!f.window->OfferRecoveryAndKeepCopies());
+    QVERIFY(f.dialogs.shown.empty());
+    QTest::qWait(EditorWindow::kRecoveryCheckMs + 200);
+    QVERIFY(!fs::exists(copy));  // nothing changed yet
+    f.Click({5, 5});
+    QTRY_VERIFY_WITH_TIMEOUT(fs::exists(copy), 2000);
+    QLineEdit* name = f.window->levelParameters()->nameField();
+    name->setFocus();
+    name->selectAll();
+    f.Type("Closing");
+    QVERIFY(f.window->close());
+    const Expected<LineList> lines = LoadDecoded(copy);
+    QVERIFY(lines.ok());
+    const Expected<RecoveredDocument> recovered = ReadRecoveryLines(*lines, copy.string());
+    QVERIFY(recovered.ok());
+    QCOMPARE(recovered->set.levels[0].at(5, 5), Element::Hole);
+    QCOMPARE(recovered->set.levels[0].name, std::string("Closing"));
+    QVERIFY(f.dialogs.shown.empty());
+    for (const fs::directory_entry& entry : fs::directory_iterator(f.folder)) {
+      QVERIFY2(entry.path().extension() != ".lvl" && entry.path().extension() != ".lv1",
+               qPrintable(QString::fromStdString(entry.path().string())));
+    }
   }
 };
 

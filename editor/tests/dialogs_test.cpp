@@ -1,12 +1,19 @@
-// The real message boxes, file dialogs and about box, answered as a user would answer them.
+// The real message boxes, file dialogs and about box, answered as a user would answer them, and
+// the real system shell and pictures, with paths of any bytes.
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QTimer>
+#include <fstream>
 #include <functional>
+
+#include "editor/cell_pictures.h"
+#include "editor/qt_system_shell.h"
 
 #include "editor/about_box.h"
 #include "editor/document/messages.h"
@@ -87,6 +94,90 @@ class DialogsTest : public QObject {
     }
   }
 
+  // The window frame shows the caption only as wide as the box: "Error level12" must fit whole.
+  void messageBoxesAreWideEnoughForTheirCaption() {
+    QtDialogs dialogs;
+    for (const Message& message : {Message{"Exit not found", "Error level12", MessageIcon::Error, MessageButtons::Ok},
+                                   Message{"Recovered?", "Question", MessageIcon::Question, MessageButtons::YesNo}}) {
+      WhenModalOpens([&message](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        const int caption = QFontMetrics(box->font()).horizontalAdvance(box->windowTitle());
+        QVERIFY2(box->width() >= caption + kTitleBarButtonsRoom, qPrintable(QString::number(box->width())));
+        QTest::keyClick(box, Qt::Key_Return);
+      });
+      const MessageAnswer answer = dialogs.ShowMessage(message);
+      QCOMPARE(answer, message.buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok);
+    }
+  }
+
+  // A completion pop-up that the folder's listing opens late must not outlive its dialog.
+  void theFileNameCompletionNeverOutlivesItsDialog() {
+    const std::filesystem::path folder = ScratchFolder("completion");
+    for (const char* name : {"caves.lvl", "cavern.lvl"}) std::ofstream(folder / name) << "x";
+    QtDialogs dialogs(QString::fromStdString(folder.string()));
+    QPointer<QWidget> popUp;
+    QPointer<QCompleter> completer;
+    WhenModalOpens([&](QWidget* modal) {
+      auto* edit = modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      QVERIFY(edit && edit->completer());
+      completer = edit->completer();
+      popUp = completer->popup();
+      QTest::keyClicks(edit, "cav");
+      // The folder is listed in the background: completion shows once the names are in.
+      QTRY_VERIFY([&] { completer->complete(); return popUp->isVisible(); }());
+      qobject_cast<QDialog*>(modal)->reject();
+    });
+    QVERIFY(!dialogs.ChooseFileToOpen({"full levels", "*.lvl", "lvl", "", {}}));
+    QVERIFY(popUp && !popUp->isVisible());
+    completer->complete();  // what a late listing does
+    QTest::qWait(50);
+    QVERIFY(!popUp->isVisible());
+  }
+
+  void aDialogOpensInTheFolderItIsGiven() {
+    const std::filesystem::path start = ScratchFolder("dialog-start");
+    const std::filesystem::path beside = ScratchFolder("dialog-beside");
+    QtDialogs dialogs(QString::fromStdString(start.string()));
+    for (const std::filesystem::path& folder : {beside, std::filesystem::path()}) {
+      WhenModalOpens([&beside](QWidget* modal) {
+        QCOMPARE(qobject_cast<QFileDialog*>(modal)->directory().absolutePath(),
+                 QString::fromStdString(beside.string()));  // an empty folder keeps the last one
+        qobject_cast<QDialog*>(modal)->reject();
+      });
+      QVERIFY(!dialogs.ChooseFileToSave({"full levels", "*.lvl", "lvl", "caves", folder}));
+    }
+  }
+
+  // Folder names that are not valid UTF-8 reach the system unchanged; a start that fails says why.
+  void theShellAndThePicturesTakePathsOfAnyBytes() {
+    const std::filesystem::path folder = ScratchFolder("bytes") / "caves \xff\xfe";
+    std::filesystem::create_directories(folder / "editor");
+    for (int code = 0; code < kElementCount; ++code) {
+      const std::string name = (code < 10 ? "0" : "") + std::to_string(code) + ".png";
+      std::filesystem::copy_file(std::filesystem::path(QUARREDIT_PICTURES) / name, folder / "editor" / name);
+    }
+    const CellPictures pictures(folder / "editor");
+    QVERIFY2(pictures.missing().isEmpty(), qPrintable(pictures.missing().join(", ")));
+    const CellPictures original{std::filesystem::path(QUARREDIT_PICTURES)};
+    QCOMPARE(pictures.Of(Element::Stone).toImage(), original.Of(Element::Stone).toImage());
+
+    const std::filesystem::path game = folder / "Quarrgame";
+    std::ofstream(game) << "#!/bin/sh\n{ pwd; printf '%s\\n' \"$@\"; } > started.part && mv started.part started.txt\n";
+    QtSystemShell shell;
+    QCOMPARE(shell.StartDetached(game, {"~.lv1"}, folder), std::optional<std::string>("Permission denied"));
+    std::filesystem::permissions(game, std::filesystem::perms::owner_all);
+    QCOMPARE(shell.StartDetached(game, {"~.lv1"}, folder), std::optional<std::string>());
+    QTRY_VERIFY(std::filesystem::exists(folder / "started.txt"));
+    std::ifstream started(folder / "started.txt");
+    std::string cwd, argument;
+    std::getline(started, cwd);
+    std::getline(started, argument);
+    QCOMPARE(cwd, folder.string());
+    QCOMPARE(argument, std::string("~.lv1"));
+    QVERIFY(shell.StartDetached(folder / "gone", {}, folder).has_value());
+  }
+
   void fileDialogsShowTheFilterAndAppendTheDefaultExtension() {
     const std::filesystem::path folder = ScratchFolder("file-dialogs");
     QtDialogs dialogs(QString::fromStdString(folder.string()));
@@ -97,12 +188,12 @@ class DialogsTest : public QObject {
       QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
       TypeFileNameAndAccept(modal, "cave");
     });
-    const auto chosen = dialogs.ChooseFileToSave({"single level", "*.lv1", "lv1", ""});
+    const auto chosen = dialogs.ChooseFileToSave({"single level", "*.lv1", "lv1", "", {}});
     QVERIFY(chosen);
     QCOMPARE(chosen->filename().string(), std::string("cave.lv1"));
 
     WhenModalOpens([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
-    QVERIFY(!dialogs.ChooseFileToOpen({"full levels", "*.lvl", "lvl", ""}));
+    QVERIFY(!dialogs.ChooseFileToOpen({"full levels", "*.lvl", "lvl", "", {}}));
 
     // The save dialog is reused: each command's preset name, or none, replaces what the last left.
     for (const std::string preset : {"", "deep caves", ""}) {
@@ -112,7 +203,7 @@ class DialogsTest : public QObject {
         QCOMPARE(edit->text().toStdString(), preset);
         qobject_cast<QDialog*>(modal)->reject();
       });
-      QVERIFY(!dialogs.ChooseFileToSave({"full levels", "*.lvl", "lvl", preset}));
+      QVERIFY(!dialogs.ChooseFileToSave({"full levels", "*.lvl", "lvl", preset, {}}));
     }
   }
 
@@ -120,7 +211,7 @@ class DialogsTest : public QObject {
     const std::filesystem::path folder = ScratchFolder("save-as");
     QtDialogs dialogs(QString::fromStdString(folder.string()));
     RecordingShell shell;
-    EditorWindow window(dialogs, shell, EditorPlaces{folder, folder}, QStringLiteral(QUARREDIT_PICTURES));
+    EditorWindow window(dialogs, shell, EditorPlaces{folder, folder}, std::filesystem::path(QUARREDIT_PICTURES));
     dialogs.SetParent(&window);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -164,6 +255,16 @@ class DialogsTest : public QObject {
       QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::black));
       const QImage shot = box->grab().toImage();
       QCOMPARE(shot.pixelColor(5, 5), box->palette().color(QPalette::Window));
+      // The white title has a dark edge, so it reads on the light box.
+      int dark = 0, white = 0;
+      for (int x = 6; x < 110; ++x) {
+        for (int y = 31; y < 56; ++y) {
+          const int lightness = shot.pixelColor(x, y).lightness();
+          dark += lightness < 80;
+          white += lightness > 245;
+        }
+      }
+      QVERIFY2(dark > 40 && white > 40, qPrintable(QString("%1 dark, %2 white").arg(dark).arg(white)));
       QTest::mouseClick(link, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     });
     f.window->action("About1")->trigger();

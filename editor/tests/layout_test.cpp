@@ -134,7 +134,10 @@ class LayoutTest : public QObject {
     for (const Row& row : rows) {
       QLabel* label = LabelIn(row.parent, row.text);
       QVERIFY2(label, qPrintable(row.text));
-      QCOMPARE(label->pos(), row.at);
+      // The status line's texts may move right a little, so that no value reaches the next caption.
+      const int shift = row.parent == status ? label->x() - row.at.x() : 0;
+      QVERIFY2(shift >= 0 && shift <= 12, qPrintable(row.text + " moved by " + QString::number(shift)));
+      QCOMPARE(label->pos(), row.at + QPoint(shift, 0));
       QCOMPARE(label->font().pixelSize(), row.pixels);
       QCOMPARE(label->font().bold(), row.bold);
       QCOMPARE(label->palette().color(QPalette::WindowText), row.colour);
@@ -181,7 +184,7 @@ class LayoutTest : public QObject {
       titles << action->text();
       menus.push_back(CaptionsOf(action->menu()));
     }
-    QCOMPARE(titles, QStringList({"File", "Edit", "Tools", "Help"}));
+    QCOMPARE(titles, QStringList({"File", "Edit", "Tools", "Help", "View"}));
     QCOMPARE(menus[0], QStringList({"New levels     Ctrl+F5", "Load levels     Ctrl+F3", "Save levels     Ctrl+F2",
                                     "Save levels as...", "-", "Load and insert level", "Save current level as...",
                                     "-", "Exit     Alt+X"}));
@@ -194,6 +197,8 @@ class LayoutTest : public QObject {
     QCOMPARE(menus[2], QStringList({"Verifycation level     Ctrl+F8", "Verifycation all levels     F8",
                                     "Test current level    F9"}));
     QCOMPARE(menus[3], QStringList({"About"}));
+    QCOMPARE(menus[4], QStringList({"Whole level overview     F4"}));
+    QVERIFY(f.window->action("Overview1")->isCheckable() && !f.window->action("Overview1")->isChecked());
     QCOMPARE(CaptionsOf(f.window->popUpMenu()),
              QStringList({"Inser Hole", "Insert Sand", "Insert Granite", "Insert Wall", "Insert Stone",
                           "Insert Diamond", "Insert Heap of diamond", "Insert Heap of hole", "Insert Lava",

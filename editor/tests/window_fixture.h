@@ -26,8 +26,9 @@ class ScriptedDialogs : public Dialogs {
 
   MessageAnswer ShowMessage(const Message& message) override {
     shown.push_back(message);
-    if (message.buttons != MessageButtons::OkCancel) return MessageAnswer::Ok;
-    return Pop(answers).value_or(MessageAnswer::Cancel);
+    if (message.buttons == MessageButtons::Ok) return MessageAnswer::Ok;
+    const MessageAnswer refusal = message.buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Cancel;
+    return Pop(answers).value_or(refusal);
   }
   std::optional<std::filesystem::path> ChooseFileToOpen(const FileDialogSettings& settings) override {
     asked.push_back(settings);
@@ -51,11 +52,13 @@ class RecordingShell : public SystemShell {
  public:
   std::vector<std::vector<std::string>> starts;
   std::vector<std::string> addresses;
-  void StartDetached(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                     const std::filesystem::path&) override {
+  std::optional<std::string> StartDetached(const std::filesystem::path& program,
+                                           const std::vector<std::string>& arguments,
+                                           const std::filesystem::path&) override {
     std::vector<std::string> call{program.string()};
     call.insert(call.end(), arguments.begin(), arguments.end());
     starts.push_back(call);
+    return std::nullopt;
   }
   void OpenAddress(const std::string& address) override { addresses.push_back(address); }
 };
@@ -78,7 +81,7 @@ struct WindowFixture {
 
   explicit WindowFixture(const char* name = "window") : folder(ScratchFolder(name)) {
     window = std::make_unique<EditorWindow>(dialogs, shell, EditorPlaces{folder, folder / "data"},
-                                            QStringLiteral(QUARREDIT_PICTURES));
+                                            std::filesystem::path(QUARREDIT_PICTURES));
     window->show();
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window.get())) qWarning("editor window never became active");

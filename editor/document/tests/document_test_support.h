@@ -23,13 +23,13 @@ class ScriptedDialogs : public Dialogs {
   };
 
   std::deque<std::optional<std::filesystem::path>> files;  // one per file dialog, in order
-  std::deque<MessageAnswer> answers;                        // one per OK/Cancel question
+  std::deque<MessageAnswer> answers;                        // one per OK/Cancel or Yes/No question
   std::vector<Message> shown;
   std::vector<Asked> asked;
 
   MessageAnswer ShowMessage(const Message& message) override {
     shown.push_back(message);
-    if (message.buttons != MessageButtons::OkCancel) return MessageAnswer::Ok;
+    if (message.buttons == MessageButtons::Ok) return MessageAnswer::Ok;
     if (answers.empty()) {
       ADD_FAILURE() << "unexpected question: " << message.text;
       return MessageAnswer::Cancel;
@@ -73,10 +73,13 @@ class RecordingShell : public SystemShell {
   };
   std::vector<Start> starts;
   std::vector<std::string> addresses;
+  std::optional<std::string> failure;  // the reason every start fails with, if set
 
-  void StartDetached(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                     const std::filesystem::path& workingFolder) override {
+  std::optional<std::string> StartDetached(const std::filesystem::path& program,
+                                           const std::vector<std::string>& arguments,
+                                           const std::filesystem::path& workingFolder) override {
     starts.push_back({program, arguments, workingFolder});
+    return failure;
   }
   void OpenAddress(const std::string& address) override { addresses.push_back(address); }
 };

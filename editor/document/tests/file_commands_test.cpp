@@ -154,13 +154,13 @@ TEST_F(FileCommandsTest, CancelledDialogsDoNothing) {
     ScriptedDialogs::Asked asked;
   };
   const Case cases[] = {
-      {"load levels", [&] { commands_->LoadLevels(); }, {false, {"full levels", "*.lvl", "lvl", ""}}},
+      {"load levels", [&] { commands_->LoadLevels(); }, {false, {"full levels", "*.lvl", "lvl", "", {}}}},
       {"save levels as", [&] { commands_->SaveLevelsAs(); },
-       {true, {"full levels", "*.lvl", "lvl", "Untitled"}}},
+       {true, {"full levels", "*.lvl", "lvl", "Untitled", {}}}},
       {"load and insert", [&] { commands_->LoadAndInsertLevel(); },
-       {false, {"single level", "*.lv1", "lv1", ""}}},
+       {false, {"single level", "*.lv1", "lv1", "", {}}}},
       {"save current level as", [&] { commands_->SaveCurrentLevelAs(); },
-       {true, {"Single level", "*.lv1", "lv1", ""}}},
+       {true, {"Single level", "*.lv1", "lv1", "", {}}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -364,6 +364,25 @@ TEST_F(FileCommandsTest, TestRunWritesTheLevelThenStartsTheGameBesideTheEditor) 
   EXPECT_EQ(shell_.starts[0].program, editor / "Quarrgame");
   EXPECT_EQ(shell_.starts[0].arguments, std::vector<std::string>{"~.lv1"});
   EXPECT_EQ(shell_.starts[0].workingFolder, editor);
+
+  // A game that fails to start: the message with the system's reason under it.
+  shell_.failure = "Permission denied";
+  commands_->TestCurrentLevel();
+  EXPECT_EQ(dialogs_.texts(), std::vector<std::string>{"Executable Quarrion not found\nPermission denied"});
+}
+
+// "Save levels as..." opens beside the document's own file, and where it was last for a new one.
+TEST_F(FileCommandsTest, SaveLevelsAsOpensInTheFolderOfTheDocument) {
+  MakeAllPlayable(document_);
+  dialogs_.files.push_back(std::nullopt);
+  commands_->SaveLevelsAs();
+  Load(WriteSample("deep caves.lvl"));
+  dialogs_.files.push_back(std::nullopt);
+  commands_->SaveLevelsAs();
+  ASSERT_EQ(dialogs_.asked.size(), 3u);
+  EXPECT_EQ(dialogs_.asked[0].settings.folder, fs::path());
+  EXPECT_EQ(dialogs_.asked[2].settings.folder, dir_);
+  EXPECT_EQ(dialogs_.asked[2].settings.fileName, "deep caves");
 }
 
 }  // namespace

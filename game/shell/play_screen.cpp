@@ -97,6 +97,14 @@ void PlayScreen::ReadInput() {
   keys.tab = input_.Down(InputState::kButton4);
   keys.pause = input_.Down(InputState::kButton5);
   keys.info = input_.Down(InputState::kButton6);
+  // Same order as the held keys: the last pressed of left, right, up, down.
+  const std::pair<InputState, world::Direction> directions[] = {{InputState::kLeft, world::Left},
+                                                                {InputState::kRight, world::Right},
+                                                                {InputState::kUp, world::Up},
+                                                                {InputState::kDown, world::Down}};
+  for (const auto& [key, direction] : directions) {
+    if (input_.NewPress(key)) keys.tapped = direction;
+  }
 
   const world::FrameCommands commands = world_.ReadInput(keys);
   // The clear first: an arrow held while P is pressed pauses.

@@ -119,6 +119,85 @@ TEST_F(PlayScreenTest, PauseStopsTheWorldButNotSlidesViewStatusOrTimeBonus) {
   EXPECT_EQ(world.state().StepIndex, 1);
 }
 
+// Taps and holds go through one path: a press is seen at the next frame's read even when it is
+// already up, and a direction pressed since the last world step moves the hero at the next step
+// when no direction is held then. Each case starts on the frame after a step.
+TEST(PlayTaps, ATapMovesTheHeroOnceAHoldOneCellAStepAndPPausesForAnyPress) {
+  struct Case {
+    const char* what;
+    InputState key;
+    int frames;  // frames the key is held; 0: pressed and released between two frames
+    int moves;
+    int paused;
+  };
+  const Case cases[] = {
+      {"right tapped between two frames", InputState::kRight, 0, 1, 0},
+      {"right tapped for 1 frame", InputState::kRight, 1, 1, 0},
+      {"right tapped for 3 frames", InputState::kRight, 3, 1, 0},
+      {"right tapped for 7 frames", InputState::kRight, 7, 1, 0},
+      {"right held over one step", InputState::kRight, 10, 1, 0},
+      {"right held over three steps", InputState::kRight, 24, 3, 0},
+      {"down tapped for 1 frame", InputState::kDown, 1, 1, 0},
+      {"P pressed between two frames", InputState::kButton5, 0, 0, 1},
+      {"P pressed for 1 frame", InputState::kButton5, 1, 0, 1},
+  };
+  for (const Case& c : cases) {
+    platform::FakePlatform fake;
+    world::RecordingHost host;
+    world::World world{host, std::make_unique<world::Mt19937Random>(7)};
+    Settings settings;
+    PlayScreen play{fake.dxDraw, fake.imageG, fake.input, fake.clock, world, settings};
+    world.SetLevelLines(Level({"", "#0     ", "#      ", "#      "}, "TIME=100 COST=01 COSTADD=01 JUVCVOT=99 "),
+                        "play");
+    world.state().LevelNumber = 1;
+    ASSERT_FALSE(world.LoadLevel(1).has_value());
+    play.RunFrame();  // the step of phase 0
+    fake.input.Hold(c.key);
+    for (int frame = 0; frame < c.frames; ++frame) play.RunFrame();
+    fake.input.Release(c.key);
+    for (int frame = 0; frame < 24; ++frame) play.RunFrame();  // three more steps, keys up
+    const int moved = world.state().HeroX - 1 + world.state().HeroY - 1;
+    EXPECT_EQ(moved, c.moves) << c.what;
+    EXPECT_EQ(play.Paused, c.paused) << c.what;
+  }
+}
+
+TEST_F(PlayScreenTest, ARecordedLineOfTappedKeysReplaysTheSameCave) {
+  Load({"", "#0 . . .", "# ..  . ", "#. . .. "});
+  const InputState taps[] = {InputState::kRight, InputState::kDown, InputState::kRight,
+                             InputState::kRight, InputState::kUp, InputState::kRight};
+  play.RunFrame();
+  for (const InputState key : taps) {
+    fake.input.Hold(key);
+    Frame();
+    Frame();
+    fake.input.Release(key);
+    for (int frame = 0; frame < 6; ++frame) Frame();
+  }
+  const std::string line = world.KeyFileLines().front();
+  ASSERT_GE(line.size(), 7u);
+
+  platform::FakePlatform replayFake;
+  world::RecordingHost replayHost;
+  replayHost.SetDemoMode(true);
+  world::World replay{replayHost, std::make_unique<world::Mt19937Random>(7)};
+  replay.SetLevelLines(world.levelLines(), "play");
+  replay.state().LevelNumber = 1;
+  ASSERT_FALSE(replay.LoadLevel(1).has_value());
+  replay.demoInput().Fill(line);
+  PlayScreen replayPlay{replayFake.dxDraw, replayFake.imageG, replayFake.input, replayFake.clock, replay, settings};
+  for (std::size_t frame = 0; frame < 8 * line.size() - 7; ++frame) replayPlay.RunFrame();
+  EXPECT_EQ(replay.state().StepIndex, world.state().StepIndex);
+  EXPECT_EQ(replay.state().HeroX, world.state().HeroX);
+  EXPECT_EQ(replay.state().HeroY, world.state().HeroY);
+  EXPECT_EQ(replay.state().HeroX, 5);
+  for (int x = 0; x < kCaveWidth; ++x) {
+    for (int y = 0; y < kCaveHeight; ++y) {
+      EXPECT_EQ(replay.cave().at(x, y).kind, world.cave().at(x, y).kind) << x << "," << y;
+    }
+  }
+}
+
 TEST_F(PlayScreenTest, TheStatusLinesSlideOutAndInOnePixelAFrame) {
   Load({"", "#0"});
   struct Case {

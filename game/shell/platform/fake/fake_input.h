@@ -13,6 +13,7 @@ class FakeInput : public Input {
  public:
   void Update() override { latch_.Update(held_); }
   bool Down(InputState state) const override { return latch_.Down(state); }
+  bool NewPress(InputState state) const override { return latch_.NewPress(state); }
   void Remove(InputState state) override { latch_.Remove(state); }
 
   void Hold(InputState state);

@@ -27,6 +27,7 @@ class SdlInput : public Input {
 
   void Update() override;
   bool Down(InputState state) const override { return latch_.Down(state); }
+  bool NewPress(InputState state) const override { return latch_.NewPress(state); }
   void Remove(InputState state) override { latch_.Remove(state); }
 
   // One event as the window dispatches it.

@@ -6,6 +6,7 @@
 #include "game/world/sound_numbers.h"
 #include "game/world/world.h"
 #include "game/shell/screens/credits.h"
+#include "game/shell/screens/full_screen_choice.h"
 #include "game/shell/screens/menu_pictures.h"
 #include "game/shell/screens/screen_drawing.h"
 #include "game/shell/screens/wipes.h"
@@ -147,9 +148,7 @@ void Menus::ConfirmSetupItem() {
       host_.PlaySound(kConfirmSound);
       break;
     case kFullScreenItem:
-      host_.PlaySound(kConfirmSound);
-      host_.SetFullScreen(host_.FullScreen() ^ 1);
-      host_.SwitchFullScreen();
+      ChooseFullScreen(host_);
       break;
     case kExitSetup:
       host_.PlaySound(kConfirmSound);

@@ -1,6 +1,7 @@
 #include "game/shell/play_screen.h"
 
 #include "game/shell/cave_pictures.h"
+#include "game/shell/paused_card.h"
 #include "game/shell/screens/sprite_text.h"
 
 namespace quarrion::shell {
@@ -74,6 +75,7 @@ void PlayScreen::RunFrame() {
   DrawCave();
   DrawStatusLine();
   SlideStatusLine();
+  if (Paused != 0) DrawPausedCard(dxDraw_, images_, input_.PadAttached());
   dxDraw_.Flip();
 
   // After the frame is presented, so the new view shows from the next frame on.

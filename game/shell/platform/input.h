@@ -28,6 +28,8 @@ class Input {
   virtual bool Down(InputState state) const = 0;
   virtual bool NewPress(InputState state) const = 0;
   virtual void Remove(InputState state) = 0;
+  // A game controller is attached (as of the last Update): the screens then name its buttons.
+  virtual bool PadAttached() const = 0;
 };
 
 }  // namespace quarrion::platform

@@ -2,6 +2,7 @@
 
 #include "game/shell/cave_pictures.h"
 #include "game/shell/play_screen.h"
+#include "game/shell/screens/key_line.h"
 #include "game/shell/platform/fake/fake_platform.h"
 #include "game/world/recording_host.h"
 
@@ -195,6 +196,42 @@ TEST_F(PlayScreenTest, ARecordedLineOfTappedKeysReplaysTheSameCave) {
     for (int y = 0; y < kCaveHeight; ++y) {
       EXPECT_EQ(replay.cave().at(x, y).kind, world.cave().at(x, y).kind) << x << "," << y;
     }
+  }
+}
+
+TEST_F(PlayScreenTest, ThePausedCardStandsOverTheCaveWhilePausedAndNamesTheControls) {
+  Load({"", "#0 ", "#  "});
+  const auto cardTexts = [this] {
+    std::vector<std::string> texts;
+    for (const std::string& line : fake.dxDraw.canvas.log)
+      if (line.rfind("text ", 0) == 0) texts.push_back(line.substr(line.find(' ', line.find(' ', 5) + 1) + 1));
+    fake.dxDraw.canvas.log.clear();
+    return texts;
+  };
+  const auto headingDrawn = [](const std::vector<ImageDraw>& draws) {
+    std::string heading;
+    for (const ImageDraw& d : draws)
+      if (d.dest.top == 166 && d.index >= 122 && d.index <= 147) heading += static_cast<char>('A' + d.index - 122);
+    return heading;
+  };
+  EXPECT_EQ(headingDrawn(Frame()), "");
+  for (const bool pad : {false, true}) {
+    fake.input.padAttached = pad;
+    cardTexts();
+    Tap(InputState::kButton5);
+    const std::vector<ImageDraw> draws = Frame();
+    EXPECT_EQ(headingDrawn(draws), "PAUSED") << pad;
+    const ControlNames& names = ControlNamesFor(pad);
+    std::vector<std::string> expected{names.resumes};
+    expected.insert(expected.end(), names.pauseOthers.begin(), names.pauseOthers.end());
+    const std::vector<std::string> texts = cardTexts();
+    ASSERT_GE(texts.size(), expected.size()) << pad;
+    EXPECT_EQ(std::vector<std::string>(texts.end() - static_cast<std::ptrdiff_t>(expected.size()), texts.end()), expected)
+        << pad;
+    Tap(InputState::kLeft);  // an arrow plays on: the card goes with the pause
+    EXPECT_EQ(play.Paused, 0);
+    EXPECT_EQ(headingDrawn(Frame()), "") << pad;
+    EXPECT_TRUE(cardTexts().empty()) << pad;
   }
 }
 

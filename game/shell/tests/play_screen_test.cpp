@@ -163,6 +163,17 @@ TEST(PlayTaps, ATapMovesTheHeroOnceAHoldOneCellAStepAndPPausesForAnyPress) {
   }
 }
 
+TEST_F(PlayScreenTest, ATapLeftOverWhenTheLevelIsLoadedAgainDoesNotMoveTheHeroInTheNewAttempt) {
+  Load({"", "#0     "});
+  Frame();  // the step of phase 0
+  fake.input.Hold(InputState::kRight);
+  Frame();
+  fake.input.Release(InputState::kRight);
+  ASSERT_FALSE(world.LoadLevel(1).has_value());  // Escape and a new game, or a lost life
+  for (int frame = 0; frame < 16; ++frame) Frame();
+  EXPECT_EQ(world.state().HeroX, 1);
+}
+
 TEST_F(PlayScreenTest, ARecordedLineOfTappedKeysReplaysTheSameCave) {
   Load({"", "#0 . . .", "# ..  . ", "#. . .. "});
   const InputState taps[] = {InputState::kRight, InputState::kDown, InputState::kRight,

@@ -37,11 +37,10 @@ void DrawKeyLine(platform::DXDraw& dxDraw, bool padAttached) {
   canvas.SetBrushClear(true);
   const std::string& line = ControlNamesFor(padAttached).keyLine;
   int size = kLargestSize;
-  for (; size > kSmallestSize; --size) {
-    canvas.SetFont(platform::FontFace::kArial, size, kAmber);
-    if (canvas.TextWidth(line) <= platform::kScreenWidth - 2 * kSideMargin) break;
-  }
   canvas.SetFont(platform::FontFace::kArial, size, kAmber);
+  while (size > kSmallestSize && canvas.TextWidth(line) > platform::kScreenWidth - 2 * kSideMargin) {
+    canvas.SetFont(platform::FontFace::kArial, --size, kAmber);
+  }
   canvas.TextOut((platform::kScreenWidth - canvas.TextWidth(line)) / 2, kTextTop, line);
   canvas.Release();
 }

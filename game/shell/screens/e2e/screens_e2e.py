@@ -224,15 +224,21 @@ def setup(session):
     session.key("Return")
     wait_for_geometry(session, "640x480")
     session.wait_for("full screen off again", [SETUP_ROWS[5], (113, 440, 350)], shot_name="windowed-again")
-    # Alt+Enter switches the display as the item does, but neither confirms the item nor changes the
-    # setting (the file written at the end still says 0).
+    # Alt+Enter is the item's choice, setting included: after it the item turns full screen off
+    # again, and the row shows OFF with the window back.
     session.key("alt+Return")
     wait_for_geometry(session, "1024x768")
     time.sleep(0.5)
     session.save(session.screenshot(), "alt-enter-full-screen")
+    session.key("Return")
+    wait_for_geometry(session, "640x480")
+    session.wait_for("the item off after Alt+Enter", [SETUP_ROWS[5], (113, 440, 350)],
+                     shot_name="alt-enter-then-item")
+    session.key("alt+Return")
+    wait_for_geometry(session, "1024x768")
     session.key("alt+Return")
     wait_for_geometry(session, "640x480")
-    session.wait_for("the setting still off after Alt+Enter", [SETUP_ROWS[5], (113, 440, 350)],
+    session.wait_for("the setting off after Alt+Enter twice", [SETUP_ROWS[5], (113, 440, 350)],
                      shot_name="alt-enter-windowed")
     # LEVELS: the second set, then back to the first.
     for row in (4, 3, 2, 1):

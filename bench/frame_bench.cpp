@@ -1,6 +1,8 @@
 // One frame of play on the real SDL platform: input, the world update (every eighth frame),
 // drawing the busy cave and the status line into the indexed surface, palette conversion, upload
 // and present. BM_FrameWork runs frames without the speed wait (the CPU work of a frame);
+// BM_PausedFrameWork does the same while paused, with the PAUSED card's text drawn over the
+// cave in every frame; its time against BM_FrameWork's tells what the card costs.
 // BM_FramePeriod runs 1000 frames at speed 1, 2 or 3 and reports the median period between frame
 // starts. The display is what SDL_VIDEODRIVER names (dummy when unset); run it under Xvfb with
 // SDL_RENDER_DRIVER=software for the figures of a desktop session: bench/shell_bench.sh does.
@@ -76,6 +78,16 @@ void BM_FrameWork(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FrameWork)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_PausedFrameWork(benchmark::State& state) {
+  Play& p = ThePlay();
+  p.Reload();
+  p.settings.speed = 0;
+  p.play->Paused = 1;
+  for (auto _ : state) p.play->RunFrame();
+  p.play->ClearPaused();
+}
+BENCHMARK(BM_PausedFrameWork)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_FramePeriod(benchmark::State& state) {
   Play& p = ThePlay();

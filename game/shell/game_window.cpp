@@ -4,6 +4,7 @@
 
 #include "common/scramble_codec.h"
 #include "game/shell/music_files.h"
+#include "game/shell/screens/full_screen_choice.h"
 
 namespace quarrion::shell {
 namespace {
@@ -216,6 +217,8 @@ platform::Timer& GameWindow::timer(int number) {
     default: return timer4_;
   }
 }
+
+void GameWindow::ToggleFullScreenRequested() { ChooseFullScreen(*this); }
 
 void GameWindow::SwitchFullScreen() { platform_.window.SetFullScreen(!platform_.window.FullScreen()); }
 

@@ -47,7 +47,8 @@ class GameWindow final : public platform::WindowHandler,
   void KeyUp(int key, bool shift) override;
   bool Idle() override { return ApplicationEvents1Idle(); }
   void Closing() override { FormClose(); }
-  void ToggleFullScreenRequested() override { SwitchFullScreen(); }
+  // Alt+Enter: the FULL SCREEN choice of the setup menu, setting included.
+  void ToggleFullScreenRequested() override;
 
   bool ApplicationEvents1Idle();
   void FormClose();

@@ -1,6 +1,7 @@
 #include "game/shell/play_screen.h"
 
 #include "game/shell/cave_pictures.h"
+#include "game/shell/paused_card.h"
 #include "game/shell/screens/sprite_text.h"
 
 namespace quarrion::shell {
@@ -74,6 +75,7 @@ void PlayScreen::RunFrame() {
   DrawCave();
   DrawStatusLine();
   SlideStatusLine();
+  if (Paused != 0) DrawPausedCard(dxDraw_, images_, input_.PadAttached());
   dxDraw_.Flip();
 
   // After the frame is presented, so the new view shows from the next frame on.
@@ -97,6 +99,14 @@ void PlayScreen::ReadInput() {
   keys.tab = input_.Down(InputState::kButton4);
   keys.pause = input_.Down(InputState::kButton5);
   keys.info = input_.Down(InputState::kButton6);
+  // Same order as the held keys: the last pressed of left, right, up, down.
+  const std::pair<InputState, world::Direction> directions[] = {{InputState::kLeft, world::Left},
+                                                                {InputState::kRight, world::Right},
+                                                                {InputState::kUp, world::Up},
+                                                                {InputState::kDown, world::Down}};
+  for (const auto& [key, direction] : directions) {
+    if (input_.NewPress(key)) keys.tapped = direction;
+  }
 
   const world::FrameCommands commands = world_.ReadInput(keys);
   // The clear first: an arrow held while P is pressed pauses.

@@ -4,10 +4,13 @@
 namespace quarrion::world {
 
 // Every frame. The direction keys are tested left, right, up, down, each pressed one overwriting
-// the last, so down wins over up, up over right and right over left. In demo mode a valid code of
-// the demo input replaces direction and grab; the one-shot keys work as ever.
+// the last, so down wins over up, up over right and right over left. A direction tapped since the
+// last world step, too short to be held at the next one, still is that step's direction: the
+// hero moves once for it. In demo mode a valid code of the demo input replaces direction and
+// grab; the one-shot keys work as ever.
 FrameCommands World::ReadInput(const KeyStates& keys) {
   FrameCommands commands;
+  if (keys.tapped != NoDirection) tappedDirection_ = keys.tapped;
   state_.MenuDirection = NoDirection;
   const std::pair<bool, Direction> directionKeys[] = {
       {keys.left, Left}, {keys.right, Right}, {keys.up, Up}, {keys.down, Down}};
@@ -16,6 +19,7 @@ FrameCommands World::ReadInput(const KeyStates& keys) {
     state_.MenuDirection = direction;
     commands.clearPaused = true;
   }
+  if (state_.MenuDirection == NoDirection) state_.MenuDirection = tappedDirection_;
   state_.Grab = keys.grab ? 1 : 0;
   if (keys.grab) commands.clearPaused = true;
 

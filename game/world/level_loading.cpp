@@ -118,6 +118,7 @@ std::optional<Error> World::LoadLevel(int level) {
   state_.HeroAlive = 1;
   state_.EndCounter = 0;
   state_.StepIndex = 0;
+  tappedDirection_ = NoDirection;  // a tap of the attempt before (or of a game before) is spent
 
   // The demo lines follow the 20 level blocks, one per level.
   const std::size_t demoLine = static_cast<std::size_t>(kLevelSetLines + state_.LevelNumber - 1);
@@ -135,6 +136,7 @@ std::optional<Error> World::LoadTestLevel() {
   state_.Collected = 0;
   state_.HeroAlive = 1;
   state_.EndCounter = 0;
+  tappedDirection_ = NoDirection;
   return std::nullopt;
 }
 

@@ -16,6 +16,7 @@ constexpr std::int32_t kExtraLifeFlash = 9;
 // One world update, on every eighth frame while play is not paused.
 Outcome World::WorldUpdate() {
   const int code = InputCode(state_.MenuDirection, state_.Grab);
+  tappedDirection_ = NoDirection;  // this step has taken it
   // A test run (LevelNumber 0) records nothing; a demo records its replayed codes.
   if (state_.LevelNumber > 0) keyRecord_.Record(state_.LevelNumber, state_.StepIndex, code);
   ++state_.StepIndex;

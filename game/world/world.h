@@ -30,6 +30,9 @@ struct KeyStates {
   bool tab = false;    // self-destruct
   bool pause = false;  // P
   bool info = false;   // I, the status lines
+  // The direction key that went down since the previous frame's read, held or already let go
+  // (the last of left, right, up, down when several did).
+  std::int32_t tapped = NoDirection;
 };
 
 // What ReadInput asks of the frame routine's own flags.
@@ -139,6 +142,9 @@ class World {
   LineList lines_;
   std::string source_;
   bool lavaHadRoom_ = false;  // set by any lava cell with room during the current step
+  // A direction tapped since the last world step: the next step's direction when no direction
+  // key is held at that step.
+  std::int32_t tappedDirection_ = NoDirection;
   bool stopAtOutcome_ = false;
 };
 

@@ -10,7 +10,7 @@ void AddRockPictures(PictureSet& pictures);      // granite 1..4, stone 5..8
 void AddFirePictures(PictureSet& pictures);      // lava, explosion
 void AddDiamondPictures(PictureSet& pictures);   // 13..16
 void AddWallPictures(PictureSet& pictures);      // brick and magic wall, exit, flash stripes
-void AddCreaturePictures(PictureSet& pictures);  // winged diamond 50..55, spider 56..61
+void AddCreaturePictures(PictureSet& pictures);  // winged beetle 50..55, spider 56..61
 void AddHeroPictures(PictureSet& pictures);      // 63..74
 
 inline void AddCavePictures(PictureSet& pictures) {

@@ -20,6 +20,9 @@ inline const Ramp kGlowPale{{{150, 122, 64}, {250, 230, 164}, {255, 255, 238}}, 
 inline const Ramp kWood{{{42, 20, 8}, {100, 56, 24}, {160, 102, 52}, {206, 146, 86}}, 7};
 inline const Ramp kDark{{{0, 0, 0}, {30, 26, 40}}, 4};
 inline const Ramp kFeather{{{58, 46, 110}, {150, 140, 206}, {214, 214, 246}, {255, 255, 255}}, 6};
+// The heap-of-diamond creature's shell: green, a colour nothing else in the cave has, so it is
+// never taken for a diamond.
+inline const Ramp kBeetle{{{8, 36, 14}, {28, 104, 36}, {86, 178, 58}, {190, 240, 120}}, 7};
 inline const Ramp kSpider{{{26, 6, 36}, {88, 20, 110}, {160, 62, 182}, {224, 146, 234}}, 7};
 inline const Ramp kToad{{{74, 52, 0}, {156, 122, 0}, {224, 192, 22}, {255, 238, 92}, {255, 252, 196}}, 8};
 inline const Ramp kBelly{{{214, 190, 120}, {250, 240, 200}}, 3};

@@ -49,9 +49,28 @@ void DrawLeftWing(Image& image, double sx, double sy, double lift) {
   }
 }
 
-// The winged diamond: a gem between two wings beating through the six frames (frame 0 up,
-// frame 3 down) while the gem itself bobs against the beat.
-Image WingedDiamond(int frame) {
+// The beetle's round green shell, split down the middle, under a dark head with two eyes that
+// look about. Round, green and with eyes: nothing like the cut blue diamonds it turns into.
+void DrawBeetleBody(Image& image, double cy, double look) {
+  const Blob shell{16, cy + 2, 7.5, 7, &kBeetle, 0.05, 0.55};
+  DrawBlob(image, shell, kBeetle[0]);
+  DrawLine(image, 16, cy - 3, 16, cy + 8.5, kBeetle[0]);  // where the wing cases meet
+  const Blob head{16, cy - 4.5, 4.5, 3.2, &kDark, 0.3, 0.3};
+  DrawBlob(image, head, kBeetle[0]);
+  Outline(image, kBeetle[0]);
+  for (const int side : {-1, 1}) {
+    // Feelers, then the eyes.
+    DrawLine(image, 16 + side * 2, cy - 7, 16 + side * 5, cy - 11, kBeetle[0]);
+    image.set(static_cast<int>(16 + side * 5), static_cast<int>(cy - 11), kBeetle[3]);
+    const double ex = 16 + side * 2.2;
+    FillDisc(image, ex, cy - 4.5, 1.8, kWhite);
+    FillDisc(image, ex + look, cy - 4.3, 0.9, kBlack);
+  }
+}
+
+// The heap-of-diamond creature: a beetle between two wings beating through the six frames (frame
+// 0 up, frame 3 down) while its body bobs against the beat.
+Image WingedBeetle(int frame) {
   Image wing = Blank();
   const double beat = std::cos(kTwoPi * frame / 6);
   const double bob = -std::round(beat);
@@ -59,9 +78,9 @@ Image WingedDiamond(int frame) {
   Image image = Blank();
   Overlay(image, wing);
   Overlay(image, MirrorX(wing));
-  // The wings pass each height twice a beat; the glint tells the two apart.
-  constexpr std::array<int, 6> kGlintOfFrame{0, 1, 2, 3, 0, 2};
-  DrawGem(image, 9, 8 + bob, 14, 17, kGlintOfFrame[static_cast<std::size_t>(frame)]);
+  // The wings pass each height twice a beat; the eyes, looking the other way, tell the two apart.
+  constexpr std::array<double, 6> kLookOfFrame{0, -0.9, -0.9, 0, 0.9, 0.9};
+  DrawBeetleBody(image, 14 + bob, kLookOfFrame[static_cast<std::size_t>(frame)]);
   return image;
 }
 
@@ -132,7 +151,7 @@ Image Spider(int frame) {
 
 void AddCreaturePictures(PictureSet& pictures) {
   for (int frame = 0; frame < 6; ++frame) {
-    pictures[static_cast<std::size_t>(50 + frame)] = Keyed(WingedDiamond(frame));
+    pictures[static_cast<std::size_t>(50 + frame)] = Keyed(WingedBeetle(frame));
     pictures[static_cast<std::size_t>(56 + frame)] = Keyed(Spider(frame));
   }
 }

@@ -14,7 +14,7 @@ constexpr std::array<int, kEditorPaletteCount> kPaletteArt{
     17,          // wall: red brick
     6,           // stone
     13,          // diamond
-    51,          // heap of diamond: the winged diamond
+    51,          // heap of diamond: the winged beetle
     56,          // heap of hole: the one-eyed spider
     9,           // lava
     18,          // magic wall: the lighter orange brick of the active wall

@@ -18,13 +18,18 @@ int KeyForState(InputState state);
 // of the last Update. Remove takes a state out: it then stays out, across
 // Updates, until every key or button giving it has been released, so that one press acts once
 // however long it is held. A press and release that both fall between two Updates still shows as
-// down at the next Update, once.
+// down at the next Update, once. NewPress tells whether a key or button giving the state went down
+// since the Update before the last (a fresh press, held or already let go), so a reader that acts
+// less often than it polls can still tell a tap from a hold.
 class Input {
  public:
   virtual ~Input() = default;
   virtual void Update() = 0;
   virtual bool Down(InputState state) const = 0;
+  virtual bool NewPress(InputState state) const = 0;
   virtual void Remove(InputState state) = 0;
+  // A game controller is attached (as of the last Update): the screens then name its buttons.
+  virtual bool PadAttached() const = 0;
 };
 
 }  // namespace quarrion::platform

@@ -21,17 +21,20 @@ void InputLatch::Update(const std::array<bool, kInputStateCount>& held) {
     Entry& e = entries_[i];
     if (!held[i]) e.removed = false;
     e.down = (held[i] || e.tapped) && !e.removed;
+    e.pressed = e.tapped && !e.removed;
     e.tapped = false;
     e.releasedSince = false;
   }
 }
 
 bool InputLatch::Down(InputState state) const { return entries_[Slot(state)].down; }
+bool InputLatch::NewPress(InputState state) const { return entries_[Slot(state)].pressed; }
 
 void InputLatch::Remove(InputState state) {
   Entry& e = entries_[Slot(state)];
   if (!e.down) return;  // nothing to take out: the next press acts as usual
   e.down = false;
+  e.pressed = false;
   e.removed = true;
 }
 

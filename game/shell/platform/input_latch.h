@@ -19,6 +19,8 @@ class InputLatch {
   // Folds what happened since the last Update with `held` (the devices' state now).
   void Update(const std::array<bool, kInputStateCount>& held);
   bool Down(InputState state) const;
+  // Went down between the last two Updates, and not removed.
+  bool NewPress(InputState state) const;
   void Remove(InputState state);
   // A press that belongs to a chord the window handles itself (Alt+Enter): it gives no state
   // until released.
@@ -27,6 +29,7 @@ class InputLatch {
  private:
   struct Entry {
     bool down = false;         // answer as of the last Update
+    bool pressed = false;      // a fresh press folded in by the last Update
     bool tapped = false;       // went down since the last Update
     bool removed = false;      // taken out by the program, until released
     bool releasedSince = false;  // went up since the last Update

@@ -4,8 +4,10 @@
 
 #include "game/shell/platform/dxdraw.h"
 #include "game/shell/platform/image_list.h"
+#include "game/shell/platform/input.h"
 #include "game/world/sound_numbers.h"
 #include "game/world/world.h"
+#include "game/shell/screens/key_line.h"
 #include "game/shell/screens/screen_drawing.h"
 #include "game/shell/screens/screen_state.h"
 #include "game/shell/screens/sprite_font.h"
@@ -20,11 +22,12 @@ constexpr int kGameOverPicture = 172;
 constexpr int kGameOverFrames = 41;
 constexpr int kIntroPauseMs = 3000;
 
-void ShowLevelFacts(ScreenHost& host, const world::WorldState& state) {
+void ShowLevelFacts(ScreenHost& host, const world::WorldState& state, IntroKeyLine keyLine) {
   WriteLargeLetters(host, "level " + std::to_string(state.LevelNumber));
   DrawText(host, 50, 350, "name: " + state.LevelName);
   DrawText(host, 50, 390, "Required " + std::to_string(state.Required) + " diamonds");
   DrawText(host, 50, 430, "Time: " + std::to_string(state.TimeLeft));
+  if (keyLine == IntroKeyLine::kShown) DrawKeyLine(host.dxDraw(), host.input().PadAttached());
   Present(host);
 }
 
@@ -53,13 +56,13 @@ void WriteLargeLetters(ScreenHost& host, std::string_view text) {
   }
 }
 
-void ShowLevelIntro(ScreenHost& host) {
+void ShowLevelIntro(ScreenHost& host, IntroKeyLine keyLine) {
   host.StopAllSounds();
   const world::WorldState& state = host.world().state();
   if (state.LevelNumber == kAllLevelsPassed) return;
   ClearScreen(host);
   if (state.Lives != 0) {
-    ShowLevelFacts(host, state);
+    ShowLevelFacts(host, state, keyLine);
   } else {
     ShrinkGameOver(host);
   }

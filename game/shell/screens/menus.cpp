@@ -6,6 +6,8 @@
 #include "game/world/sound_numbers.h"
 #include "game/world/world.h"
 #include "game/shell/screens/credits.h"
+#include "game/shell/screens/full_screen_choice.h"
+#include "game/shell/screens/key_line.h"
 #include "game/shell/screens/menu_pictures.h"
 #include "game/shell/screens/screen_drawing.h"
 #include "game/shell/screens/wipes.h"
@@ -147,9 +149,7 @@ void Menus::ConfirmSetupItem() {
       host_.PlaySound(kConfirmSound);
       break;
     case kFullScreenItem:
-      host_.PlaySound(kConfirmSound);
-      host_.SetFullScreen(host_.FullScreen() ^ 1);
-      host_.SwitchFullScreen();
+      ChooseFullScreen(host_);
       break;
     case kExitSetup:
       host_.PlaySound(kConfirmSound);
@@ -256,6 +256,7 @@ void Menus::DrawTitle() {
   if (const MenuItemPictures* item = ItemUnder(state_.MenuCursor, kTitleItems)) {
     DrawPicture(host_, item->highlighted.picture, item->highlighted.x, item->highlighted.y);
   }
+  DrawKeyLine(host_.dxDraw(), host_.input().PadAttached());
   Present(host_);
 }
 
@@ -305,6 +306,7 @@ void Menus::DrawStartLevel() {
   if (cursor >= kLevel1 && cursor <= kDemo) {
     DrawPicture(host_, kStartLevelStrips[cursor - 1], kStartLevelStripX, kStartLevelStripY);
   }
+  DrawKeyLine(host_.dxDraw(), host_.input().PadAttached());
   Present(host_);
 }
 

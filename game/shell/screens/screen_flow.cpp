@@ -47,7 +47,7 @@ void ScreenFlow::StartGame() {
   }
   state_.ScreenMode = kScreenPlay;
   game.Score = 0;
-  ShowLevelIntro(host_);
+  ShowLevelIntro(host_, IntroKeyLine::kShown);
   host_.PlayLevelMusic(game.LevelNumber);
 }
 

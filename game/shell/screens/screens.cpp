@@ -42,7 +42,15 @@ void Screens::FormKeyDown(int virtualKey, bool shift) {
 
 void Screens::FormKeyUp() { parts_->state.KeyHeld = 0; }
 
-void Screens::ShowLevelIntro() { shell::ShowLevelIntro(parts_->host); }
+// The intro that follows the last life shows GAME OVER; keys typed during it (or the line wipe
+// before it) belong to that picture, not to the name entry of the high-score screen that follows.
+void Screens::ShowLevelIntro() {
+  shell::ShowLevelIntro(parts_->host);
+  if (parts_->state.ScreenMode == kScreenHighScores) {
+    parts_->state.LastKey = 0;
+    parts_->state.LastShift = 0;
+  }
+}
 void Screens::LineWipe() { shell::LineWipe(parts_->host); }
 
 // A test run ends the program instead of showing the table.

@@ -1,14 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
-#include <cstdlib>
-
-#include "common/level_file.h"
-#include "game/shell/game_window.h"
-#include "game/shell/platform/sdl/sdl_platform.h"
+#include "game/assets/pictures/png_file.h"
 #include "game/shell/platform/tests/virtual_pad.h"
-#include "game/shell/tests/scratch_folder.h"
+#include "game/shell/screens/key_line.h"
+#include "game/shell/tests/sdl_game.h"
 
 namespace quarrion::shell {
 namespace {
@@ -17,51 +12,14 @@ namespace fs = std::filesystem;
 
 using platform::VirtualPad;
 
-class Gamepad : public ScratchFolder {
+class Gamepad : public SdlGame {
  protected:
-  void SetUp() override {
-    ScratchFolder::SetUp();
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);  // the headless window has no focus
-    // Level 1: the hero at the left end of an empty corridor.
-    LineList set = WriteLevelSet(NewLevelSet());
-    std::string corridor = "#0" + std::string(37, '.') + "#";
-    set[3] = corridor;
-    WriteStored("game/levels/beginer.lvl", set);
-    WriteStored("game/setload.qrn", {"", "FullScreen:0", "Sound:1", "Midi:0", "Levels:beginer", "speed:3"});
-    platform::SdlOptions options;
-    options.gameDir = QUARRION_TEST_GAME_DIR;
-    std::string error;
-    sdl_ = platform::SdlPlatform::Create(options, error);
-    ASSERT_NE(sdl_, nullptr) << error;
-    stop_.SetOnTimer([this] { sdl_->window->Quit(0); });
-    sdl_->window->AddTimer(stop_);
-    window_ = std::make_unique<GameWindow>(sdl_->platform(), DataPaths(dir_ / "game", dir_ / "user", true),
-                                           std::make_unique<world::Mt19937Random>(5), std::nullopt);
-  }
-  void TearDown() override {
-    window_.reset();
-    sdl_.reset();
-  }
-
-  // The game's own loop, for about `ms` of real time.
-  void RunFor(int ms) {
-    stop_.SetInterval(ms);
-    stop_.SetEnabled(true);
-    sdl_->window->Run(*window_);
-    stop_.SetEnabled(false);
-  }
   void Tap(VirtualPad& pad, SDL_GameControllerButton button) {
     pad.Button(button, true);
     RunFor(150);
     pad.Button(button, false);
     RunFor(150);
   }
-
-  std::unique_ptr<platform::SdlPlatform> sdl_;
-  platform::Timer stop_{100};
-  std::unique_ptr<GameWindow> window_;
 };
 
 TEST_F(Gamepad, MovesTheMenuCursorAndTheHero) {
@@ -93,6 +51,40 @@ TEST_F(Gamepad, MovesTheMenuCursorAndTheHero) {
   EXPECT_GT(window_->world().state().HeroX, startX + 2);
   EXPECT_EQ(window_->world().state().HeroY, 1);
 
+  window_->FormClose();
+}
+
+// The band of the key line as the last frame left it on the back surface; the frame is also kept
+// as a picture in the test's folder, for people to look at.
+std::vector<std::uint8_t> KeyLineBand(platform::SdlPlatform& sdl, const fs::path& picture) {
+  const platform::IndexedSurface& surface = sdl.display->Surface();
+  const platform::Palette& palette = sdl.display->GetPalette();
+  assets::Image image(surface.width, surface.height, {0, 0, 0});
+  for (int y = 0; y < surface.height; ++y)
+    for (int x = 0; x < surface.width; ++x) image.at(x, y) = palette[surface.at(x, y)];
+  EXPECT_FALSE(assets::WriteRgbPng(picture, image).has_value());
+  const auto first = surface.pixels.begin() + static_cast<std::ptrdiff_t>(kKeyLineTop * surface.width);
+  return {first, surface.pixels.end()};
+}
+
+TEST_F(Gamepad, WhileAPadIsAttachedTheKeyLineAndThePausedCardNameItsButtons) {
+  ASSERT_TRUE(window_->FormCreate());
+  RunFor(200);
+  EXPECT_FALSE(sdl_->input->PadAttached());
+  const std::vector<std::uint8_t> keyboardLine = KeyLineBand(*sdl_, dir_ / "title-keyboard.png");
+
+  VirtualPad pad;
+  RunFor(200);
+  EXPECT_TRUE(sdl_->input->PadAttached());
+  EXPECT_NE(KeyLineBand(*sdl_, dir_ / "title-pad.png"), keyboardLine);
+  Tap(pad, SDL_CONTROLLER_BUTTON_A);  // the start-level menu
+  KeyLineBand(*sdl_, dir_ / "start-level-pad.png");
+  Tap(pad, SDL_CONTROLLER_BUTTON_A);  // Level 1: the intro, then play
+  RunFor(300);
+  ASSERT_EQ(window_->screens().state().ScreenMode, kScreenPlay);
+  Tap(pad, SDL_CONTROLLER_BUTTON_X);  // pause
+  EXPECT_EQ(window_->playScreen().Paused, 1);
+  KeyLineBand(*sdl_, dir_ / "paused-pad.png");
   window_->FormClose();
 }
 

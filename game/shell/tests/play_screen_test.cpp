@@ -2,6 +2,7 @@
 
 #include "game/shell/cave_pictures.h"
 #include "game/shell/play_screen.h"
+#include "game/shell/screens/key_line.h"
 #include "game/shell/platform/fake/fake_platform.h"
 #include "game/world/recording_host.h"
 
@@ -117,6 +118,132 @@ TEST_F(PlayScreenTest, PauseStopsTheWorldButNotSlidesViewStatusOrTimeBonus) {
   for (int frame = 0; frame < 8; ++frame) Frame();  // the arrow alone clears the pause
   EXPECT_EQ(play.Paused, 0);
   EXPECT_EQ(world.state().StepIndex, 1);
+}
+
+// Taps and holds go through one path: a press is seen at the next frame's read even when it is
+// already up, and a direction pressed since the last world step moves the hero at the next step
+// when no direction is held then. Each case starts on the frame after a step.
+TEST(PlayTaps, ATapMovesTheHeroOnceAHoldOneCellAStepAndPPausesForAnyPress) {
+  struct Case {
+    const char* what;
+    InputState key;
+    int frames;  // frames the key is held; 0: pressed and released between two frames
+    int moves;
+    int paused;
+  };
+  const Case cases[] = {
+      {"right tapped between two frames", InputState::kRight, 0, 1, 0},
+      {"right tapped for 1 frame", InputState::kRight, 1, 1, 0},
+      {"right tapped for 3 frames", InputState::kRight, 3, 1, 0},
+      {"right tapped for 7 frames", InputState::kRight, 7, 1, 0},
+      {"right held over one step", InputState::kRight, 10, 1, 0},
+      {"right held over three steps", InputState::kRight, 24, 3, 0},
+      {"down tapped for 1 frame", InputState::kDown, 1, 1, 0},
+      {"P pressed between two frames", InputState::kButton5, 0, 0, 1},
+      {"P pressed for 1 frame", InputState::kButton5, 1, 0, 1},
+  };
+  for (const Case& c : cases) {
+    platform::FakePlatform fake;
+    world::RecordingHost host;
+    world::World world{host, std::make_unique<world::Mt19937Random>(7)};
+    Settings settings;
+    PlayScreen play{fake.dxDraw, fake.imageG, fake.input, fake.clock, world, settings};
+    world.SetLevelLines(Level({"", "#0     ", "#      ", "#      "}, "TIME=100 COST=01 COSTADD=01 JUVCVOT=99 "),
+                        "play");
+    world.state().LevelNumber = 1;
+    ASSERT_FALSE(world.LoadLevel(1).has_value());
+    play.RunFrame();  // the step of phase 0
+    fake.input.Hold(c.key);
+    for (int frame = 0; frame < c.frames; ++frame) play.RunFrame();
+    fake.input.Release(c.key);
+    for (int frame = 0; frame < 24; ++frame) play.RunFrame();  // three more steps, keys up
+    const int moved = world.state().HeroX - 1 + world.state().HeroY - 1;
+    EXPECT_EQ(moved, c.moves) << c.what;
+    EXPECT_EQ(play.Paused, c.paused) << c.what;
+  }
+}
+
+TEST_F(PlayScreenTest, ATapLeftOverWhenTheLevelIsLoadedAgainDoesNotMoveTheHeroInTheNewAttempt) {
+  Load({"", "#0     "});
+  Frame();  // the step of phase 0
+  fake.input.Hold(InputState::kRight);
+  Frame();
+  fake.input.Release(InputState::kRight);
+  ASSERT_FALSE(world.LoadLevel(1).has_value());  // Escape and a new game, or a lost life
+  for (int frame = 0; frame < 16; ++frame) Frame();
+  EXPECT_EQ(world.state().HeroX, 1);
+}
+
+TEST_F(PlayScreenTest, ARecordedLineOfTappedKeysReplaysTheSameCave) {
+  Load({"", "#0 . . .", "# ..  . ", "#. . .. "});
+  const InputState taps[] = {InputState::kRight, InputState::kDown, InputState::kRight,
+                             InputState::kRight, InputState::kUp, InputState::kRight};
+  play.RunFrame();
+  for (const InputState key : taps) {
+    fake.input.Hold(key);
+    Frame();
+    Frame();
+    fake.input.Release(key);
+    for (int frame = 0; frame < 6; ++frame) Frame();
+  }
+  const std::string line = world.KeyFileLines().front();
+  ASSERT_GE(line.size(), 7u);
+
+  platform::FakePlatform replayFake;
+  world::RecordingHost replayHost;
+  replayHost.SetDemoMode(true);
+  world::World replay{replayHost, std::make_unique<world::Mt19937Random>(7)};
+  replay.SetLevelLines(world.levelLines(), "play");
+  replay.state().LevelNumber = 1;
+  ASSERT_FALSE(replay.LoadLevel(1).has_value());
+  replay.demoInput().Fill(line);
+  PlayScreen replayPlay{replayFake.dxDraw, replayFake.imageG, replayFake.input, replayFake.clock, replay, settings};
+  for (std::size_t frame = 0; frame < 8 * line.size() - 7; ++frame) replayPlay.RunFrame();
+  EXPECT_EQ(replay.state().StepIndex, world.state().StepIndex);
+  EXPECT_EQ(replay.state().HeroX, world.state().HeroX);
+  EXPECT_EQ(replay.state().HeroY, world.state().HeroY);
+  EXPECT_EQ(replay.state().HeroX, 5);
+  for (int x = 0; x < kCaveWidth; ++x) {
+    for (int y = 0; y < kCaveHeight; ++y) {
+      EXPECT_EQ(replay.cave().at(x, y).kind, world.cave().at(x, y).kind) << x << "," << y;
+    }
+  }
+}
+
+TEST_F(PlayScreenTest, ThePausedCardStandsOverTheCaveWhilePausedAndNamesTheControls) {
+  Load({"", "#0 ", "#  "});
+  const auto cardTexts = [this] {
+    std::vector<std::string> texts;
+    for (const std::string& line : fake.dxDraw.canvas.log)
+      if (line.rfind("text ", 0) == 0) texts.push_back(line.substr(line.find(' ', line.find(' ', 5) + 1) + 1));
+    fake.dxDraw.canvas.log.clear();
+    return texts;
+  };
+  const auto headingDrawn = [](const std::vector<ImageDraw>& draws) {
+    std::string heading;
+    for (const ImageDraw& d : draws)
+      if (d.dest.top == 166 && d.index >= 122 && d.index <= 147) heading += static_cast<char>('A' + d.index - 122);
+    return heading;
+  };
+  EXPECT_EQ(headingDrawn(Frame()), "");
+  for (const bool pad : {false, true}) {
+    fake.input.padAttached = pad;
+    cardTexts();
+    Tap(InputState::kButton5);
+    const std::vector<ImageDraw> draws = Frame();
+    EXPECT_EQ(headingDrawn(draws), "PAUSED") << pad;
+    const ControlNames& names = ControlNamesFor(pad);
+    std::vector<std::string> expected{names.resumes};
+    expected.insert(expected.end(), names.pauseOthers.begin(), names.pauseOthers.end());
+    const std::vector<std::string> texts = cardTexts();
+    ASSERT_GE(texts.size(), expected.size()) << pad;
+    EXPECT_EQ(std::vector<std::string>(texts.end() - static_cast<std::ptrdiff_t>(expected.size()), texts.end()), expected)
+        << pad;
+    Tap(InputState::kLeft);  // an arrow plays on: the card goes with the pause
+    EXPECT_EQ(play.Paused, 0);
+    EXPECT_EQ(headingDrawn(Frame()), "") << pad;
+    EXPECT_TRUE(cardTexts().empty()) << pad;
+  }
 }
 
 TEST_F(PlayScreenTest, TheStatusLinesSlideOutAndInOnePixelAFrame) {

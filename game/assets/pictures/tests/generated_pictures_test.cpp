@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -154,7 +155,7 @@ TEST_F(GeneratedPictures, EveryFrameOfAnAnimationDiffersFromTheOthers) {
       {17, 18, 19, 20},              // the magic wall changing colour
       {28, 29},                      // exit closed and open
       {41, 42, 43, 44},              // explosion
-      {50, 51, 52, 53, 54, 55},      // winged diamond
+      {50, 51, 52, 53, 54, 55},      // winged beetle
       {56, 57, 58, 59, 60, 61},      // spider
       {63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74},  // the hero
       {75, 76, 77, 78},              // flash stripes
@@ -165,6 +166,28 @@ TEST_F(GeneratedPictures, EveryFrameOfAnAnimationDiffersFromTheOthers) {
         EXPECT_NE(Pic(frames[a]).image.pixels, Pic(frames[b]).image.pixels) << frames[a] << " and " << frames[b];
       }
     }
+  }
+}
+
+// At play size a creature that shows the diamond's colours is taken for a diamond: the
+// heap-of-diamond creature shares none of them but black and white, and is mostly green.
+TEST_F(GeneratedPictures, TheHeapOfDiamondCreatureSharesNoColourWithTheDiamond) {
+  std::vector<Rgb> diamond;
+  for (int index = 13; index <= 16; ++index)
+    for (const Rgb& c : Pic(index).image.pixels) diamond.push_back(c);
+  const auto isDiamondColour = [&](const Rgb& c) {
+    return c != Rgb{0, 0, 0} && c != Rgb{255, 255, 255} && std::find(diamond.begin(), diamond.end(), c) != diamond.end();
+  };
+  for (int index = 50; index <= 55; ++index) {
+    int drawn = 0, shared = 0, green = 0;
+    for (const Rgb& c : Pic(index).image.pixels) {
+      if (c == kTransparent) continue;
+      ++drawn;
+      shared += isDiamondColour(c);
+      green += c.g > c.r + 20 && c.g > c.b + 20;
+    }
+    EXPECT_EQ(shared, 0) << "picture " << index;
+    EXPECT_GT(green, drawn / 4) << "picture " << index;
   }
 }
 

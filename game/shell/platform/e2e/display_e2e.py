@@ -1,6 +1,6 @@
 """End-to-end check of the SDL platform under its own Xvfb display: the scene program's window
-at scale 1 and 2, the picture it presents, Alt+Enter into desktop full screen and back (with
-openbox), Escape closing it. Screenshots go to the folder given."""
+at scale 1 and 2, the picture it presents, Alt+Enter into desktop full screen and back to where
+the window had been moved (with openbox), Escape closing it. Screenshots go to the folder given."""
 
 import os
 import subprocess
@@ -126,16 +126,19 @@ def main():
         wm = subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         game = subprocess.Popen([scene], env=env, stdout=subprocess.PIPE)
         window = poll("the window", lambda: xdotool(env, "search", "--name", "^Platform scene$"))
-        poll("640x480", lambda: (geometry(env, window) or (0, 0, 0, 0))[2:] == (640, 480))
+        before = poll("640x480", lambda: (lambda g: g if g and g[2:] == (640, 480) else None)(geometry(env, window)))
         xdotool(env, "windowactivate", "--sync", window)
         check(env, 1, 1, shots, "windowed")
+        # Moved by the player: leaving full screen comes back here, not to the centre.
+        xdotool(env, "windowmove", "--sync", window, "40", "30")
+        placed = poll("moved", lambda: (lambda g: g if g and g[:2] != before[:2] else None)(geometry(env, window)))
 
         xdotool(env, "key", "--window", window, "alt+Return")
         poll("full screen", lambda: (geometry(env, window) or (0, 0, 0, 0))[2:] == (SCREEN_W, SCREEN_H))
         check(env, SCREEN_W / 640, SCREEN_H / 480, shots, "fullscreen")
 
         xdotool(env, "key", "--window", window, "alt+Return")
-        poll("windowed again", lambda: (geometry(env, window) or (0, 0, 0, 0))[2:] == (640, 480))
+        poll("windowed again where it was", lambda: geometry(env, window) == placed)
         check(env, 1, 1, shots, "windowed-again")
 
         xdotool(env, "key", "--window", window, "Escape")

@@ -13,11 +13,15 @@ class FakeInput : public Input {
  public:
   void Update() override { latch_.Update(held_); }
   bool Down(InputState state) const override { return latch_.Down(state); }
+  bool NewPress(InputState state) const override { return latch_.NewPress(state); }
   void Remove(InputState state) override { latch_.Remove(state); }
+  bool PadAttached() const override { return padAttached; }
 
   void Hold(InputState state);
   void Release(InputState state);
   bool Held(InputState state) const { return held_[static_cast<std::size_t>(state)]; }
+
+  bool padAttached = false;
 
  private:
   std::array<bool, kInputStateCount> held_{};

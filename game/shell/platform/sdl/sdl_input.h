@@ -27,7 +27,9 @@ class SdlInput : public Input {
 
   void Update() override;
   bool Down(InputState state) const override { return latch_.Down(state); }
+  bool NewPress(InputState state) const override { return latch_.NewPress(state); }
   void Remove(InputState state) override { latch_.Remove(state); }
+  bool PadAttached() const override { return !pads_.empty(); }
 
   // One event as the window dispatches it.
   void Take(const SDL_Event& event);

@@ -44,6 +44,7 @@ class SdlPlatform {
 
   bool audible() const { return audible_; }
   bool musicAudible() const { return musicAudible_; }
+  SDL_Window* sdlWindow() const { return sdlWindow_; }
 
   SdlClock clock;
   std::unique_ptr<SdlWindow> window;

@@ -22,6 +22,7 @@ SdlWindow::SdlWindow(SDL_Window* window, SdlClock& clock) : window_(window), tim
 
 SdlWindow::~SdlWindow() {
   if (cursor_ != nullptr) SDL_FreeCursor(cursor_);
+  if (arrow_ != nullptr) SDL_FreeCursor(arrow_);
 }
 
 void SdlWindow::Attach(SdlDisplay& display, SdlMediaPlayer& mp1, SdlInput& input) {
@@ -122,13 +123,20 @@ void SdlWindow::SetFullScreen(bool on) {
   if (on == fullScreen_) return;
   fullScreen_ = on;
   if (on) {
+    // The placement to come back to.
+    SDL_GetWindowPosition(window_, &placement_.x, &placement_.y);
+    SDL_GetWindowSize(window_, &placement_.w, &placement_.h);
     SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     SDL_ShowCursor(SDL_DISABLE);
   } else {
     SDL_SetWindowFullscreen(window_, 0);
+    // Back from full screen the pointer is the ordinary arrow, no longer the no-entry one.
+    if (arrow_ == nullptr) arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    if (arrow_ != nullptr) SDL_SetCursor(arrow_);
     SDL_ShowCursor(SDL_ENABLE);
     SDL_SetWindowResizable(window_, SDL_TRUE);  // leaving full screen gives a sizeable border
-    Resize();
+    SDL_SetWindowSize(window_, placement_.w, placement_.h);
+    SDL_SetWindowPosition(window_, placement_.x, placement_.y);
   }
 }
 

@@ -52,7 +52,9 @@ class SdlWindow : public Window {
   void Resize();
 
   SDL_Window* window_;
-  SDL_Cursor* cursor_ = nullptr;
+  SDL_Cursor* cursor_ = nullptr;  // no entry, from the start until full screen is left
+  SDL_Cursor* arrow_ = nullptr;
+  SDL_Rect placement_{};          // where the window was when full screen was entered
   TimerSchedule timers_;
   SdlDisplay* display_ = nullptr;
   SdlMediaPlayer* mp1_ = nullptr;

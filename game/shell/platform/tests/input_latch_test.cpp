@@ -9,8 +9,9 @@
 namespace quarrion::platform {
 namespace {
 
-// Runs a script on one state: P press, R release, U update (appends 1 or 0 for Down), X remove.
-std::string RunScript(const std::string& script) {
+// Runs a script on one state: P press, R release, U update (appends 1 or 0 for Down, or for
+// NewPress with `pressed`), X remove.
+std::string RunScript(const std::string& script, bool pressed = false) {
   InputLatch latch;
   std::array<bool, kInputStateCount> held{};
   const auto s = InputState::kButton2;
@@ -19,7 +20,7 @@ std::string RunScript(const std::string& script) {
     if (c == 'P') { held[static_cast<std::size_t>(s)] = true; latch.Pressed(s); }
     if (c == 'R') { held[static_cast<std::size_t>(s)] = false; latch.Released(s); }
     if (c == 'X') latch.Remove(s);
-    if (c == 'U') { latch.Update(held); seen += latch.Down(s) ? '1' : '0'; }
+    if (c == 'U') { latch.Update(held); seen += (pressed ? latch.NewPress(s) : latch.Down(s)) ? '1' : '0'; }
   }
   return seen;
 }
@@ -40,6 +41,20 @@ TEST(InputLatch, EachPressActsOnceOnceRemoved) {
       {"removing a state that is up changes nothing later", "UXPU", "01"},
   };
   for (const Case& c : cases) EXPECT_EQ(RunScript(c.script), c.downs) << c.what;
+}
+
+TEST(InputLatch, NewPressTellsAFreshPressFromAHold) {
+  struct Case {
+    const char* what;
+    const char* script;
+    const char* presses;
+  } cases[] = {
+      {"a hold is pressed at its first update only", "PUUU", "100"},
+      {"a tap between updates is pressed once", "UPRUU", "010"},
+      {"pressed again after a release", "PURUPU", "101"},
+      {"a removed hold is not pressed again", "PUXUU", "100"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RunScript(c.script, true), c.presses) << c.what;
 }
 
 TEST(InputLatch, StatesAreIndependent) {

@@ -26,6 +26,8 @@ SETUP_ROWS = {1: (101, 232, 70), 2: (115, 160, 200), 3: (103, 150, 250), 4: (105
               5: (107, 110, 350), 6: (109, 200, 400)}
 CREDITS_HEADING = (21, 135, 50)
 STATUS_DIAMOND = (125, 10, 3)  # the "D" of "DIAMOND:" once the status line has slid in
+KEY_LINE_TOP = 456  # the black band of the key line along the bottom edge
+PAUSED_HEADING_Y = 166
 MUSIC_FILES = ["~m.mid", "~0.mid", "~1.mid", "~2.mid", "~3.mid", "~4.mid"]
 
 
@@ -48,6 +50,19 @@ def playing(session, shot_name="play"):
 def high_scores_shown(shot, session):
     # The diamond border: one of the four diamond frames in each corner cell.
     return all(any(shot.matches(session.picture(i), x, y) for i in range(13, 17)) for x, y in ((0, 0), (608, 448)))
+
+
+def key_line_shown(shot):
+    """The key line: its band black above the text, amber letters across the width on it."""
+    if shot.black_share(0, KEY_LINE_TOP, 640, KEY_LINE_TOP + 3) < 0.99:
+        return False
+    amber = [0, 0]  # left and right half
+    for y in range(KEY_LINE_TOP + 3, 478):
+        for x in range(0, 640, 2):
+            r, g, b = shot.pixel(x, y)
+            if r > 180 and g > 130 and b < 150:
+                amber[x >= 320] += 1
+    return min(amber) > 40
 
 
 def settings_lines(session):
@@ -80,6 +95,37 @@ def play_and_scores(session):
     time.sleep(0.3)
     session.key("Escape")
     title(session, 1, "title-again")
+    exit_from_title(session)
+
+
+def newcomer(session):
+    """The key line on the title, the start-level menu and the first intro; a short P shows the
+    PAUSED card; a tap of an arrow plays on and moves the hero exactly one cell."""
+    title(session, 1)
+    session.wait_until("the key line on the title", key_line_shown, shot_name="title-keys")
+    session.key("Return")
+    session.wait_for("the start-level menu", [SELECT_START_LEVEL, START_LEVEL_STRIPS[1]])
+    session.wait_until("the key line on the start-level menu", key_line_shown, shot_name="start-level-keys")
+    session.key("Return")
+    intro_of_level_1(session, shot_name=None)
+    session.wait_until("the key line under the intro's facts", key_line_shown, shot_name="intro-keys")
+    playing(session)
+    paused_card = sprite_font.centred(session, "PAUSED", PAUSED_HEADING_Y)
+    session.xdotool("key", "p")  # down and up within a frame or two
+    session.wait_for("the PAUSED card", paused_card, shot_name="paused")
+    one_diamond = sprite_font.placed(session, "DIAMOND:001", 10, 3)
+    session.xdotool("key", "Right")  # far shorter than the eight frames between two world steps
+    session.wait_until("the card gone and one diamond collected",
+                       lambda s: not session.shows(s, paused_card) and session.shows(s, one_diamond),
+                       shot_name="tapped")
+    time.sleep(1.0)  # some ten world steps: a second move would collect the second diamond
+    if not session.shows(session.screenshot(), one_diamond):
+        raise Failure("a tap of the arrow moved the hero more than once")
+    session.key("Escape")
+    session.wait_until("the high-score screen", lambda s: high_scores_shown(s, session))
+    time.sleep(0.3)
+    session.key("Escape")
+    title(session, 1)
     exit_from_title(session)
 
 
@@ -178,15 +224,21 @@ def setup(session):
     session.key("Return")
     wait_for_geometry(session, "640x480")
     session.wait_for("full screen off again", [SETUP_ROWS[5], (113, 440, 350)], shot_name="windowed-again")
-    # Alt+Enter switches the display as the item does, but neither confirms the item nor changes the
-    # setting (the file written at the end still says 0).
+    # Alt+Enter is the item's choice, setting included: after it the item turns full screen off
+    # again, and the row shows OFF with the window back.
     session.key("alt+Return")
     wait_for_geometry(session, "1024x768")
     time.sleep(0.5)
     session.save(session.screenshot(), "alt-enter-full-screen")
+    session.key("Return")
+    wait_for_geometry(session, "640x480")
+    session.wait_for("the item off after Alt+Enter", [SETUP_ROWS[5], (113, 440, 350)],
+                     shot_name="alt-enter-then-item")
+    session.key("alt+Return")
+    wait_for_geometry(session, "1024x768")
     session.key("alt+Return")
     wait_for_geometry(session, "640x480")
-    session.wait_for("the setting still off after Alt+Enter", [SETUP_ROWS[5], (113, 440, 350)],
+    session.wait_for("the setting off after Alt+Enter twice", [SETUP_ROWS[5], (113, 440, 350)],
                      shot_name="alt-enter-windowed")
     # LEVELS: the second set, then back to the first.
     for row in (4, 3, 2, 1):
@@ -295,7 +347,7 @@ def exit_writes_files(session):
 
 exit_writes_files.prepare = fixtures.write_sets
 
-FLOWS = {f.__name__: f for f in (play_and_scores, game_over, setup, credits, demo, exit_writes_files)}
+FLOWS = {f.__name__: f for f in (play_and_scores, newcomer, game_over, setup, credits, demo, exit_writes_files)}
 
 
 def main():

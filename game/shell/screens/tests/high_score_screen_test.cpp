@@ -107,6 +107,51 @@ TEST(NameEntry, EscapeDiscardsTheEntryAndTheNameIsOfferedAgainInTheNextQualifyin
   for (const std::string& text : rig.TakeTexts()) EXPECT_EQ(text.find("Enter yuore name"), std::string::npos);
 }
 
+TEST(NameEntry, AKeyTypedDuringTheGameOverPictureNeverReachesTheNameEntry) {
+  struct Case {
+    const char* what;
+    Key key;
+    const char* nameBefore;
+  };
+  const Case cases[] = {
+      {"a letter", {vk::Letter('Q'), true}, ""},
+      {"a digit", {vk::Digit(7)}, ""},
+      {"Backspace", {vk::kBackspace}, "tob"},
+      {"Escape", {vk::kEscape}, ""},
+  };
+  for (const Case& c : cases) {
+    for (const std::int64_t typedAt : {300, 2500}) {  // while GAME OVER shrinks; in its wait
+      ScreensRig rig;
+      if (*c.nameBefore != '\0') {  // a name typed in an earlier game, offered again
+        EndGame(rig, 1001);
+        Type(rig, Letters(c.nameBefore));
+        rig.Tap(vk::kEscape, 20, 1000);
+      }
+      rig.timer(kTitleTimer).SetEnabled(false);
+      world::WorldState& game = rig.world().state();
+      game.Score = 1200;
+      game.LevelNumber = 4;
+      game.Lives = 0;
+      rig.screens.state().ScreenMode = kScreenHighScores;
+      rig.screens.GameOver();
+      rig.fake.window.KeyDownAt(rig.Now() + typedAt, c.key.code, c.key.shift);
+      rig.fake.window.KeyUpAt(rig.Now() + typedAt + 20, c.key.code, c.key.shift);
+      rig.screens.ShowLevelIntro();
+      rig.TakeTexts();
+      rig.RunFor(100);  // the first tick of the high-score screen
+      rig.RunFor(100);  // the second shows what the first did
+      const std::vector<std::string> texts = rig.TakeTexts();
+      ASSERT_FALSE(texts.empty()) << c.what;
+      EXPECT_EQ(texts.back().substr(0, 25 + std::string(c.nameBefore).size()),
+                std::string("10 420 Enter yuore name: ") + c.nameBefore)
+          << c.what << " at " << typedAt;
+      EXPECT_LE(texts.back().size(), 26 + std::string(c.nameBefore).size()) << c.what << " at " << typedAt;
+      EXPECT_TRUE(rig.TimerOn(kHighScoreTimer)) << c.what << " at " << typedAt;
+      EXPECT_EQ(rig.screens.state().ScreenMode, kScreenHighScores) << c.what << " at " << typedAt;
+    }
+  }
+}
+
 TEST(HighScoreScreen, ShowsTheHeadlineTheTableAndABlinkingCursorBetweenDiamondBorders) {
   for (const int level : {5, 21}) {
     ScreensRig rig;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/shell/screens/key_line.h"
 #include "screens_rig.h"
 
 namespace quarrion::shell::test {
@@ -20,6 +21,50 @@ void Open(ScreensRig& rig, int timer, int cursor) {
 }
 
 int Cursor(ScreensRig& rig) { return rig.screens.state().MenuCursor; }
+
+// The texts written at the key line's height.
+std::vector<std::string> KeyLineTexts(ScreensRig& rig) {
+  std::vector<std::string> lines;
+  for (const std::string& text : rig.TakeTexts()) {
+    const std::size_t y = text.find(' ');
+    if (text.compare(y + 1, 4, std::to_string(kKeyLineTop + 3) + " ") == 0) lines.push_back(text.substr(y + 5));
+  }
+  return lines;
+}
+
+TEST(KeyLine, TheTitleAndStartLevelMenusNameThePlayKeysOrThePadsButtons) {
+  for (const int timer : {kTitle, kStartLevel}) {
+    for (const bool pad : {false, true}) {
+      ScreensRig rig;
+      rig.fake.input.padAttached = pad;
+      Open(rig, timer, 1);
+      rig.TakeTexts();
+      rig.RunFor(100);
+      const std::vector<std::string> lines = KeyLineTexts(rig);
+      ASSERT_FALSE(lines.empty()) << timer << " " << pad;
+      for (const std::string& line : lines) EXPECT_EQ(line, ControlNamesFor(pad).keyLine) << timer << " " << pad;
+      EXPECT_NE(lines.front().find(pad ? "X pause" : "P pause"), std::string::npos);
+    }
+  }
+  ScreensRig rig;  // the setup menu has its own three lines at the bottom: no key line there
+  Open(rig, kSetup, 1);
+  rig.TakeTexts();
+  rig.RunFor(200);
+  EXPECT_TRUE(KeyLineTexts(rig).empty());
+}
+
+TEST(KeyLine, TheIntroThatStartsAGameShowsItUnderTheFactsAndLaterIntrosDoNot) {
+  ScreensRig rig;
+  Open(rig, kStartLevel, 1);
+  rig.world().state().Lives = 3;
+  rig.world().state().TimeLeft = 150;
+  rig.TakeTexts();
+  rig.Tap(vk::kEnter, 30, 5000);  // Level 1: the menu's last tick, then the intro
+  EXPECT_EQ(rig.screens.state().ScreenMode, kScreenPlay);
+  EXPECT_EQ(KeyLineTexts(rig), std::vector<std::string>(2, ControlNamesFor(false).keyLine));
+  rig.screens.ShowLevelIntro();  // the next level, or the level again after a lost life
+  EXPECT_TRUE(KeyLineTexts(rig).empty());
+}
 
 TEST(MenuCursor, UpAndDownWrapAroundInTheTitleAndSetupMenusWithAClick) {
   struct Case {
@@ -250,7 +295,9 @@ TEST(ScreenFlow, ADemoGameSkipsTheHighScoreScreenAndTheNextGameIsNormal) {
   rig.TakeTexts();
   rig.screens.EscapePressed();
   rig.RunFor(1000);
-  EXPECT_TRUE(rig.TakeTexts().empty());
+  for (const std::string& text : rig.TakeTexts()) {  // no table: only the title's key line is written
+    EXPECT_NE(text.find(ControlNamesFor(false).keyLine), std::string::npos) << text;
+  }
   EXPECT_EQ(rig.screens.state().DemoMode, 0);
   EXPECT_EQ(rig.screens.state().ScreenMode, kScreenMenus);
   EXPECT_EQ(rig.screens.highScores(), HighScoreTable());

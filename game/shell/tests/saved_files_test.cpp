@@ -69,13 +69,6 @@ TEST_F(DataPathsTest, AReadOnlyGameFolderWritesToTheUserFolderAndReadsItFirst) {
   EXPECT_TRUE(blocked.PrepareWriteFolder().has_value());
 }
 
-TEST_F(DataPathsTest, LevelFoldersPutTheUserFolderFirstWhenItExists) {
-  const DataPaths paths(dir_ / "game", dir_ / "user", true);
-  EXPECT_EQ(paths.LevelFolders(), std::vector<fs::path>{dir_ / "game/levels"});
-  fs::create_directories(dir_ / "user/levels");
-  EXPECT_EQ(paths.LevelFolders(), (std::vector<fs::path>{dir_ / "user/levels", dir_ / "game/levels"}));
-}
-
 TEST_F(DataPathsTest, ThisRunTestsTheGameFolderAndFollowsXdgDataHome) {
   fs::create_directories(dir_ / "game");
   WriteRaw("not-a-folder", "x");

@@ -103,7 +103,7 @@ void SdlMediaPlayer::Sequence() {
 // the last track was cut: they are run on, unheard, until they have died away.
 void SdlMediaPlayer::DrainEffects() {
   constexpr int kChunk = 1024;
-  constexpr float kSilent = 1e-4f;
+  constexpr float kSilent = 0.5f / 32768;  // below half a step of the 16-bit output
   left_.resize(std::max<std::size_t>(left_.size(), kChunk));
   right_.resize(std::max<std::size_t>(right_.size(), kChunk));
   for (int rendered = 0; rendered < kMaxDrainSeconds * rate_; rendered += kChunk) {

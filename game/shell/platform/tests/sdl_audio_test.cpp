@@ -328,6 +328,50 @@ TEST(SdlAudio, EveryOpenOfATrackPlaysItFromItsFirstBar) {
   }
 }
 
+// Pausing keeps the place: after Pause and Play the track goes on from where it stopped, as an
+// uninterrupted play of it has it there.
+TEST(SdlAudio, APausedTrackResumesWhereItPaused) {
+  const auto a = WriteTrack(music::MusicTracks()[1]);
+  int rate = 0;
+  auto p = FastDiskAudio("pause", rate);
+  ASSERT_NE(p, nullptr);
+  ASSERT_TRUE(p->musicAudible());
+  const auto second = static_cast<std::size_t>(rate);
+  MixTap tap;
+  p->mp1->SetFileName(a.string());
+  const auto playFor = [&](std::size_t frames) {
+    tap.WaitFrames(second / 10);  // silence before, so that the sound's start can be found
+    const std::size_t start = tap.Frames();
+    p->mp1->Play();
+    tap.WaitFrames(frames);
+    return start;
+  };
+  ASSERT_TRUE(p->mp1->Open());
+  const std::size_t whole = playFor(4 * second);  // the reference: A's first four seconds
+  ASSERT_TRUE(p->mp1->Open());
+  const std::size_t before = playFor(second + second / 2);
+  p->mp1->Pause();
+  EXPECT_EQ(p->mp1->Mode(), MediaMode::kPaused);
+  const std::size_t after = playFor(2 * second);
+  const std::vector<Sint16> samples = tap.Samples();
+
+  // Only a paused or stopped player gives frames of exact silence; a track never does for long.
+  const auto sounds = [&](std::size_t frame) { return samples[frame * 2] != 0 || samples[frame * 2 + 1] != 0; };
+  const auto firstSound = [&](std::size_t frame) {
+    while (frame < samples.size() / 2 && !sounds(frame)) ++frame;
+    return frame;
+  };
+  const std::size_t reference = firstSound(whole);
+  const std::size_t played = firstSound(before);
+  std::size_t paused = after;  // the frame after the last one that sounded before the pause
+  while (paused > played && !sounds(paused - 1)) --paused;
+  const std::size_t resumed = firstSound(after);
+  ASSERT_LT(resumed + second, samples.size() / 2);
+  EXPECT_GT(BestLikeness(samples, reference + (paused - played), resumed, second), 0.98)
+      << "the resumed track is not where it paused";
+  EXPECT_LT(BestLikeness(samples, reference, resumed, second), 0.5) << "it started again";
+}
+
 // The track runs straight on into its beginning at its loop point: the sound on both sides of it
 // is the track's end and its first bar, with no hole between them.
 TEST(SdlAudio, ALoopingTrackRunsIntoItsFirstBarWithoutAHole) {

@@ -17,6 +17,7 @@ packages=(
   cmake g++ make pkg-config python3 libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
+  libfluidsynth-dev  # the game renders its music with FluidSynth itself
   qt6-base-dev
   timgm6mb-soundfont fluidsynth fonts-liberation
   xvfb xauth x11-apps x11-utils imagemagick xdotool openbox

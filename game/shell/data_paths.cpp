@@ -39,7 +39,7 @@ std::vector<std::filesystem::path> DataPaths::LevelFolders() const {
   std::vector<std::filesystem::path> folders;
   const std::filesystem::path user = userDir_ / "levels";
   std::error_code ec;
-  if (std::filesystem::is_directory(user, ec)) folders.push_back(user);
+  if (!gameDirWritable_ && std::filesystem::is_directory(user, ec)) folders.push_back(user);
   folders.push_back(ShippedLevelsFolder());
   return folders;
 }

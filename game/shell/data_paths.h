@@ -33,8 +33,10 @@ class DataPaths {
   // The per-user copy when the game writes there and it exists, else the game folder's.
   std::filesystem::path ReadPath(std::string_view fileName) const;
 
-  // The folders searched for level sets, the user's first: a set the user saved under the name of
-  // a shipped one is the one played. The user's folder is listed only when it exists.
+  // The folders searched for level sets. A game folder that can be written is a build or an
+  // unpacked copy: only its own "levels" counts, so it never plays a set left in the user's folder.
+  // Otherwise the user's folder comes first, when it exists: a set the user saved under the name
+  // of a shipped one is the one played.
   std::vector<std::filesystem::path> LevelFolders() const;
   std::filesystem::path ShippedLevelsFolder() const { return gameDir_ / "levels"; }
 

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "common/atomic_file.h"
 #include "common/scramble_codec.h"
 #include "game/shell/music_files.h"
 #include "game/shell/screens/full_screen_choice.h"
@@ -10,7 +11,7 @@ namespace quarrion::shell {
 namespace {
 
 constexpr const char* kCaption = "Quarrion";
-constexpr const char* kScoresFile = "scores.scs";
+constexpr const char* kScoresFile = ScoresFile::kFileName;
 constexpr const char* kKeyFile = "keys.txt";
 constexpr std::size_t kSingleLevelLines = 22;
 constexpr int kFrozenPlayPollMs = 10;
@@ -41,7 +42,8 @@ GameWindow::~GameWindow() = default;
 
 int GameWindow::Run() {
   if (!FormCreate()) return exitCode_;
-  return platform_.window.Run(*this);
+  const int code = platform_.window.Run(*this);
+  return exitCode_ != 0 ? exitCode_ : code;
 }
 
 // Start-up, in the game's order. The status line, the view and the counters start at their
@@ -53,10 +55,15 @@ bool GameWindow::FormCreate() {
   settings_ = ReadSettings(LoadSettingsLines(paths_.ReadPath(kSettingsFileName)));
   platform_.window.SetScale(settings_.WindowScale());
   levelSets_.ChooseCurrent(settings_.Levels);
-  screens_.highScores() = HighScoreTable::Read(paths_.ReadPath(kScoresFile));
+  scoresFile_ = ScoresFile::Read(paths_.ReadPath(kScoresFile));
+  screens_.highScores() = scoresFile_.table();
 
   if (auto error = paths_.PrepareWriteFolder()) return StartUpFailed(*error);
+  RemoveStaleTemporaryFiles(paths_.WriteFolder(),
+                            {kSettingsFileName, kScoresFile, ScoresFile::kDamagedFileName, kKeyFile,
+                             "~m.mid", "~0.mid", "~1.mid", "~2.mid", "~3.mid", "~4.mid"});
   if (auto error = WriteMusicFiles(paths_.WriteFolder())) return StartUpFailed(*error);
+  musicWritten_ = true;
   sound_.SetStartVolumes();
 
   Expected<LineList> set = levelSets_.LoadCurrent();
@@ -88,13 +95,13 @@ bool GameWindow::FormCreate() {
 bool GameWindow::SetUpTestRun() {
   Expected<LineList> lines = LoadDecoded(*testLevel_);
   if (!lines || lines->size() != kSingleLevelLines) {
-    std::cerr << "Quarrgame: " << testLevel_->string() << ": "
-              << (lines ? "not a single level (" + std::to_string(lines->size()) +
-                              " lines, 22 expected)"
+    // A read error names its file already.
+    std::cerr << "Quarrgame: "
+              << (lines ? testLevel_->string() + ": not a single level (" +
+                              std::to_string(lines->size()) + " lines, 22 expected)"
                         : lines.error().message)
               << '\n';
-    exitCode_ = kStartFailed;
-    return false;
+    return StartEnds();
   }
   world_.SetLevelLines(std::move(*lines), testLevel_->string());
   screens_.state().TestRun = kTestRunOn;
@@ -104,6 +111,14 @@ bool GameWindow::SetUpTestRun() {
 
 bool GameWindow::StartUpFailed(const Error& error) {
   platform_.window.ShowError(kCaption, "The game cannot start:\n" + error.message);
+  return StartEnds();
+}
+
+// A start that goes no further takes back the music files it wrote: they exist only while the
+// game runs.
+bool GameWindow::StartEnds() {
+  if (musicWritten_) DeleteMusicFiles(paths_.WriteFolder());
+  musicWritten_ = false;
   exitCode_ = kStartFailed;
   return false;
 }
@@ -238,25 +253,41 @@ void GameWindow::SwitchToNextSet() {
 void GameWindow::CloseMainWindow() { platform_.window.Close(); }
 
 // Shutdown, once, in the game's order. A file that cannot be saved is reported and the next one
-// is still tried; the old file stays as it was.
+// is still tried; the old file stays as it was. The files not saved are named once more in one
+// message box, and the game then ends with kSaveFailed.
 void GameWindow::FormClose() {
   if (closed_) return;
   closed_ = true;
   DeleteMusicFiles(paths_.WriteFolder());
+  musicWritten_ = false;
   if (platform_.window.FullScreen()) platform_.window.SetFullScreen(false);
-  SaveSettings();
-  SaveFile(kKeyFile, SaveLineList(paths_.WritePath(kKeyFile), world_.KeyFileLines()));
-  SaveFile(kScoresFile, screens_.highScores().Write(paths_.WritePath(kScoresFile)));
+  std::vector<std::string> notSaved;
+  SaveSettings(notSaved);
+  SaveFile(kKeyFile, SaveLineList(paths_.WritePath(kKeyFile), world_.KeyFileLines()), notSaved);
+  SaveFile(kScoresFile, scoresFile_.Write(screens_.highScores(), paths_.WritePath(kScoresFile)),
+           notSaved);
+  if (!notSaved.empty()) ReportNotSaved(notSaved);
 }
 
-void GameWindow::SaveSettings() {
+void GameWindow::SaveSettings(std::vector<std::string>& notSaved) {
   const LineList lines = SettingsToSave(LoadSettingsLines(paths_.ReadPath(kSettingsFileName)),
                                         settings_, SetNameOfPath(levelSets_.currentPath().string()));
-  SaveFile(kSettingsFileName, SaveEncoded(paths_.WritePath(kSettingsFileName), lines));
+  SaveFile(kSettingsFileName, SaveEncoded(paths_.WritePath(kSettingsFileName), lines), notSaved);
 }
 
-void GameWindow::SaveFile(const char* what, const std::optional<Error>& error) {
-  if (error) std::cerr << "Quarrgame: " << what << " not saved: " << error->message << '\n';
+// The error names the file it is about.
+void GameWindow::SaveFile(const char* what, const std::optional<Error>& error,
+                          std::vector<std::string>& notSaved) {
+  if (!error) return;
+  std::cerr << "Quarrgame: not saved: " << error->message << '\n';
+  notSaved.push_back(paths_.WritePath(what).string());
+}
+
+void GameWindow::ReportNotSaved(const std::vector<std::string>& notSaved) {
+  std::string text = "These files could not be saved:";
+  for (const std::string& file : notSaved) text += "\n" + file;
+  platform_.window.ShowError(kCaption, text);
+  exitCode_ = kSaveFailed;
 }
 
 }  // namespace quarrion::shell

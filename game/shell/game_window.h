@@ -4,12 +4,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/shell/data_paths.h"
 #include "game/shell/level_sets.h"
 #include "game/shell/platform/platform.h"
 #include "game/shell/platform/timer.h"
 #include "game/shell/play_screen.h"
+#include "game/shell/scores_file.h"
 #include "game/shell/screens/screen_host.h"
 #include "game/shell/screens/screens.h"
 #include "game/shell/settings_file.h"
@@ -38,9 +40,12 @@ class GameWindow final : public platform::WindowHandler,
   bool FormCreate();
   // Runs the window's loop until the game ends; returns the program's exit code.
   int Run();
+  // What the game has to say about its end so far: 0, kStartFailed or kSaveFailed.
+  int exitCode() const { return exitCode_; }
 
-  // The exit code of a start that could not go on.
+  // The exit code of a start that could not go on, and of a close that could not save a file.
   static constexpr int kStartFailed = 1;
+  static constexpr int kSaveFailed = 3;
 
   // WindowHandler.
   void KeyDown(int key, bool shift) override;
@@ -117,12 +122,15 @@ class GameWindow final : public platform::WindowHandler,
   void Timer1Timer();
   bool ScreensWanted() const;
   bool StartUpFailed(const Error& error);
+  bool StartEnds();
   bool SetUpTestRun();
   bool PlayRuns() const;
   void LeavePlayAfterLoadFailure();
   void ReportError(const std::string& what, const Error& error);
-  void SaveSettings();
-  void SaveFile(const char* what, const std::optional<Error>& error);
+  void SaveSettings(std::vector<std::string>& notSaved);
+  void SaveFile(const char* what, const std::optional<Error>& error,
+                std::vector<std::string>& notSaved);
+  void ReportNotSaved(const std::vector<std::string>& notSaved);
 
   platform::Platform platform_;
   DataPaths paths_;
@@ -137,7 +145,9 @@ class GameWindow final : public platform::WindowHandler,
   platform::Timer timer2_{100};
   platform::Timer timer3_{100};
   platform::Timer timer4_{100};
+  ScoresFile scoresFile_;
   bool closed_ = false;
+  bool musicWritten_ = false;  // by this start, until they are deleted again
   bool menuMusicPending_ = false;  // the menu track is opened after the first title tick
   int exitCode_ = 0;
   std::optional<Error> loadFailure_;  // a level of play that could not be loaded, until handled

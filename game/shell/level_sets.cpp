@@ -13,11 +13,22 @@ namespace {
 constexpr std::string_view kExtension = ".lvl";
 constexpr int kTextWidth = 30;
 
-bool HasSetExtension(const std::string& name) {
-  return name.size() > kExtension.size() && name.ends_with(kExtension);
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char x, char y) { return Upper(x) == Upper(y); });
 }
 
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+// ".lvl" in any letter case, as the file system the game was first made for matches it.
+bool HasSetExtension(const std::string& name) {
+  return name.size() > kExtension.size() &&
+         SameIgnoringCase(std::string_view(name).substr(name.size() - kExtension.size()), kExtension);
+}
+
+std::string_view Stem(std::string_view fileName) {
+  return fileName.substr(0, fileName.size() - kExtension.size());
+}
 
 // Letter case ignored first; names equal but for case keep a fixed order.
 bool NameOrder(const std::string& a, const std::string& b) {
@@ -62,13 +73,17 @@ std::vector<std::string> LevelSets::FileNames() const {
   return names;
 }
 
-// The first folder holding the set's file; the shipped folder when none does.
+// The first folder holding the set's file; the shipped folder when none does. The name itself
+// must match exactly; its extension may be written in any letter case, as in the list.
 std::filesystem::path LevelSets::PathOfName(const std::string& setName) const {
   const std::string fileName = setName + std::string(kExtension);
   if (IsPlainFileName(setName)) {
     for (const std::filesystem::path& folder : folders_) {
       std::error_code ec;
       if (std::filesystem::exists(folder / fileName, ec)) return folder / fileName;
+      for (const Entry& entry : entries_) {
+        if (entry.folder == folder && Stem(entry.fileName) == setName) return folder / entry.fileName;
+      }
     }
   }
   return shippedFolder_ / (std::string(kDefaultSetName) + std::string(kExtension));
@@ -76,7 +91,7 @@ std::filesystem::path LevelSets::PathOfName(const std::string& setName) const {
 
 void LevelSets::ChooseCurrent(const std::string& setName) {
   currentPath_ = PathOfName(setName);
-  const std::string fileName = currentName() + std::string(kExtension);
+  const std::string fileName = currentPath_.filename().string();
   position_ = -1;
   for (int i = 0; i < count(); ++i) {
     if (entries_[static_cast<std::size_t>(i)].fileName == fileName) position_ = i;

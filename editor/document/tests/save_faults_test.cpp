@@ -81,11 +81,13 @@ void BecomeOrdinaryUser() {
 class SaveFaults : public ScratchTest {
  protected:
   // The ordinary user of the unwritable-folder cases must reach the test's folders wherever the
-  // build lies (a checkout under /root is closed to it): as root they live in the temp folder.
+  // build lies (a checkout under /root is closed to it): as root they live in the temp folder, in
+  // a folder of this process, since other builds on the machine run the same tests meanwhile.
   void SetUp() override {
     ScratchTest::SetUp();
     if (geteuid() != 0) return;
-    const fs::path reachable = fs::temp_directory_path() / "quarrion-save-faults";
+    const fs::path reachable =
+        fs::temp_directory_path() / ("quarrion-save-faults-" + std::to_string(::getpid()));
     fs::create_directories(reachable);
     fs::permissions(reachable, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                    fs::perms::others_read | fs::perms::others_exec);

@@ -1,6 +1,7 @@
 #include "game/assets/music/song.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include "game/assets/music/midi_file.h"
@@ -35,14 +36,18 @@ std::vector<Note> Playable(std::vector<Note> notes, int endTick) {
   return kept;
 }
 
-MidiTrack PartTrack(const Part& part, int endTick, int transpose) {
+int TrimmedVolume(int volume, double decibels) {
+  return std::clamp(static_cast<int>(std::lround(volume * std::pow(10.0, decibels / 40.0))), 0, 127);
+}
+
+MidiTrack PartTrack(const Part& part, int endTick, int transpose, double levelDecibels) {
   const Instrument& in = part.instrument();
   MidiTrack track;
   track.Name(in.name);
   // Every setting is sent at the start, so a replay from the top sounds like the first play.
   track.Controller(0, in.channel, kResetControllers, 0);
   track.Program(0, in.channel, in.program);
-  track.Controller(0, in.channel, kVolume, in.volume);
+  track.Controller(0, in.channel, kVolume, TrimmedVolume(in.volume, levelDecibels));
   track.Controller(0, in.channel, kPan, in.pan);
   track.Controller(0, in.channel, kReverb, in.reverb);
   track.Controller(0, in.channel, kChorus, in.chorus);
@@ -85,7 +90,7 @@ std::string Song::ToMidi() const {
   conductor.Tempo(0, beatsPerMinute_);
   conductor.TimeSignature(0, beatsPerBar_, beatUnit_);
   conductor.KeySignature(0, keySharps_, keyMinor_);
-  for (const auto& part : parts_) tracks.push_back(PartTrack(*part, endTick, transpose_));
+  for (const auto& part : parts_) tracks.push_back(PartTrack(*part, endTick, transpose_, levelDecibels_));
   return EncodeMidiFile(kTicksPerQuarter, tracks, endTick);
 }
 

@@ -61,6 +61,10 @@ class Song {
   // easiest to read and sounds in the key that suits the track.
   void SetKey(int sharps, bool minor, int transpose = 0);
 
+  // A trim in decibels of every part's volume, so that the tracks sound at one loudness: the
+  // volumes are scaled as the synthesizer's volume curve hears them (40 log10 of the value).
+  void SetLevel(double decibels) { levelDecibels_ = decibels; }
+
   // Composing helpers report mistakes in the written music here; the first one is kept.
   void Fail(Error error);
   const std::vector<Error>& errors() const { return errors_; }
@@ -76,6 +80,7 @@ class Song {
   int keySharps_ = 0;
   bool keyMinor_ = false;
   int transpose_ = 0;
+  double levelDecibels_ = 0;
   int bars_ = 0;
   std::vector<std::unique_ptr<Part>> parts_;
   std::vector<Error> errors_;

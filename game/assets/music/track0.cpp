@@ -29,6 +29,7 @@ constexpr std::string_view kDrivingBass = "RrorRrorRrorRror";
 Song ComposeTrack0() {
   Song song("Quarrion caves I", 150, 4, 4);
   song.SetKey(2, true, 2);
+  song.SetLevel(-5.3);  // as loud as the other tracks
   Part& bassoon = song.AddPart({"Bassoon", 0, 70, 104, 50, 40, 0});
   Part& pizzicato = song.AddPart({"Pizzicato", 1, 45, 96, 80, 40, 0});
   Part& strings = song.AddPart({"Strings", 2, 48, 96, 64, 60, 10});

@@ -32,6 +32,7 @@ int PlayVerseAndChorus(Song& song, Part& part, int bar, const Voice& voice) {
 Song ComposeTrack1() {
   Song song("Quarrion caves II", 128, 4, 4);
   song.SetKey(2, false, 2);
+  song.SetLevel(2.4);  // as loud as the other tracks
   Part& fiddle = song.AddPart({"Fiddle", 0, 110, 100, 72, 50, 0});
   Part& accordion = song.AddPart({"Accordion", 1, 21, 78, 48, 40, 0});
   Part& lead = song.AddPart({"Square lead", 2, 80, 82, 64, 40, 20});

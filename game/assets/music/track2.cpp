@@ -33,6 +33,7 @@ constexpr std::string_view kHarpsichordFigure = "r.f.o.f.o.f.";
 Song ComposeTrack2() {
   Song song("Quarrion caves III", 144, 6, 8);
   song.SetKey(0, true);
+  song.SetLevel(-1.95);  // as loud as the other tracks
   Part& harpsichord = song.AddPart({"Harpsichord", 0, 6, 100, 70, 40, 0});
   Part& lead = song.AddPart({"Saw lead", 1, 81, 84, 58, 40, 30});
   Part& bells = song.AddPart({"Glockenspiel", 2, 9, 70, 88, 60, 0});

@@ -34,6 +34,7 @@ constexpr std::string_view kWaltzBass = "R.......f...";
 Song ComposeTrack3() {
   Song song("Quarrion caves IV", 112, 3, 4);
   song.SetKey(-2, true, -2);
+  song.SetLevel(2.35);  // as loud as the other tracks
   Part& recorder = song.AddPart({"Recorder", 0, 74, 100, 70, 60, 0});
   Part& oboe = song.AddPart({"Oboe", 1, 68, 96, 56, 60, 0});
   Part& clarinet = song.AddPart({"Clarinet", 2, 71, 96, 64, 60, 0});

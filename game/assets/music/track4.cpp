@@ -33,6 +33,7 @@ constexpr std::string_view kPowerFifth = "F.fF.fF.F.fF.fF.";
 Song ComposeTrack4() {
   Song song("Quarrion caves V", 152, 4, 4);
   song.SetKey(-1, true);
+  song.SetLevel(-0.07);  // as loud as the other tracks
   Part& organ = song.AddPart({"Organ", 0, 19, 92, 64, 80, 0});
   Part& lead = song.AddPart({"Lead", 1, 81, 84, 76, 40, 30});
   Part& brass = song.AddPart({"Brass", 2, 61, 92, 50, 50, 0});

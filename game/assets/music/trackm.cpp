@@ -33,6 +33,7 @@ int PlayTheme(Song& song, Part& part, int bar, const Voice& voice) {
 Song ComposeTrackM() {
   Song song("Quarrion menu", 112, 4, 4);
   song.SetKey(2, false);
+  song.SetLevel(-1.4);  // as loud as the other tracks
   Part& flute = song.AddPart({"Flute", 0, 73, 100, 76, 60, 0});
   Part& trumpet = song.AddPart({"Trumpet", 1, 56, 96, 58, 50, 0});
   Part& strings = song.AddPart({"Strings", 2, 48, 72, 64, 70, 20});

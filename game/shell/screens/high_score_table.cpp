@@ -34,17 +34,21 @@ HighScoreTable::HighScoreTable() {
 
 // Read from the end, so that a longer line yields its last ten entries and whatever stands in
 // front of the first "*" is ignored.
-HighScoreTable HighScoreTable::FromLine(std::string_view line) {
+std::optional<HighScoreTable> HighScoreTable::Parse(std::string_view line) {
   HighScoreTable table;
   for (int i = kHighScoreEntries - 1; i >= 0; --i) {
     const std::optional<std::string_view> score = CutAfterLast(line, '#');
-    if (!score) return {};
+    if (!score) return std::nullopt;
     const std::optional<std::string_view> name = CutAfterLast(line, '*');
-    if (!name) return {};
+    if (!name) return std::nullopt;
     table.entries_[i] = {FirstField(*name), FirstField(*score)};
   }
   table.PadNames();
   return table;
+}
+
+HighScoreTable HighScoreTable::FromLine(std::string_view line) {
+  return Parse(line).value_or(HighScoreTable());
 }
 
 HighScoreTable HighScoreTable::Read(const std::filesystem::path& file) {

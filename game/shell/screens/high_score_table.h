@@ -35,6 +35,8 @@ class HighScoreTable {
   HighScoreTable();  // the default table
 
   static HighScoreTable FromLine(std::string_view line);
+  // The table of the line; nothing when the line runs out before all ten entries are found.
+  static std::optional<HighScoreTable> Parse(std::string_view line);
   static HighScoreTable Read(const std::filesystem::path& file);
   std::string ToLine() const;
   std::optional<Error> Write(const std::filesystem::path& file) const;

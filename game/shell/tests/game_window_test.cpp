@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 #include "common/level_file.h"
 #include "game/shell/game_window.h"
@@ -178,6 +182,9 @@ TEST_F(GameWindowTest, StartUpFailuresAreShownAndStopBeforeTheTitle) {
     EXPECT_NE(fake().window.errors[0].find(c.named), std::string::npos) << fake().window.errors[0];
     EXPECT_FALSE(window.timer(1).Enabled());
     EXPECT_FALSE(fs::exists(game_ / "setload.qrn"));
+    for (const char* music : {"~m.mid", "~0.mid", "~1.mid", "~3.mid", "~4.mid"}) {
+      EXPECT_FALSE(fs::exists(game_ / music)) << music << " is left after the failed start";
+    }
   }
 }
 
@@ -226,45 +233,125 @@ TEST_F(GameWindowTest, ATestRunWhoseLivesRunOutClosesWithoutTheGameOverPicture) 
   EXPECT_TRUE(fs::exists(game_ / "setload.qrn"));
 }
 
-TEST_F(GameWindowTest, ATestLevelThatIsNotOneLevelEndsTheGameSilentlyWithoutShutdown) {
-  for (std::size_t lines : {21u, 23u}) {
-    WriteStored("test.lv1", SingleLevel(lines));
+// The test level is read after the music files were written: they go again, and the one line on
+// stderr names the level once.
+TEST_F(GameWindowTest, ATestLevelThatIsNotOneLevelEndsTheGameWithOneLineAndNoFilesLeft) {
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    const char* told;
+  };
+  const fs::path level = dir_ / "test.lv1";
+  const Case cases[] = {
+      {"21 lines", [&] { WriteStored("test.lv1", SingleLevel(21)); }, ": not a single level (21 lines, 22 expected)"},
+      {"23 lines", [&] { WriteStored("test.lv1", SingleLevel(23)); }, ": not a single level (23 lines, 22 expected)"},
+      {"a folder", [&] { fs::create_directories(level); }, ": is a folder, not a file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(level);
+    c.make();
     testing::internal::CaptureStderr();
-    GameWindow& window = Make(dir_ / "test.lv1");
+    GameWindow& window = Make(level);
     EXPECT_EQ(window.Run(), GameWindow::kStartFailed);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("22 expected"), std::string::npos);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Quarrgame: " + level.string() + c.told + "\n");
     EXPECT_TRUE(fake().window.errors.empty());
     EXPECT_FALSE(fs::exists(game_ / "setload.qrn"));
-    EXPECT_TRUE(fs::exists(game_ / "~m.mid"));  // the music files stay
+    for (const char* music : {"~m.mid", "~0.mid", "~4.mid"}) EXPECT_FALSE(fs::exists(game_ / music)) << music;
   }
 }
 
 TEST_F(GameWindowTest, FilesThatCannotBeSavedAtCloseAreReportedAndTheOldOnesSurvive) {
   struct Case {
     const char* what;
-    const char* blocked;  // made a folder before the close
+    std::vector<const char*> blocked;  // made folders before the close
     std::vector<const char*> saved;
   };
   const Case cases[] = {
-      {"settings", "setload.qrn", {"keys.txt", "scores.scs"}},
-      {"key file", "keys.txt", {"setload.qrn", "scores.scs"}},
-      {"high scores", "scores.scs", {"setload.qrn", "keys.txt"}},
+      {"settings", {"setload.qrn"}, {"keys.txt", "scores.scs"}},
+      {"key file", {"keys.txt"}, {"setload.qrn", "scores.scs"}},
+      {"high scores", {"scores.scs"}, {"setload.qrn", "keys.txt"}},
+      {"settings and scores", {"setload.qrn", "scores.scs"}, {"keys.txt"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    fs::remove_all(game_ / "setload.qrn");
-    fs::remove_all(game_ / "keys.txt");
-    fs::remove_all(game_ / "scores.scs");
+    for (const char* name : {"setload.qrn", "keys.txt", "scores.scs"}) fs::remove_all(game_ / name);
     Make();
+    fake().window.CloseAt(fake().clock.TickCount() + 50);
     ASSERT_TRUE(window_->FormCreate());
-    fs::create_directories(game_ / c.blocked / "inside");
+    for (const char* name : c.blocked) fs::create_directories(game_ / name / "inside");
     testing::internal::CaptureStderr();
-    window_->FormClose();
+    RunFor(100);
+    EXPECT_EQ(window_->exitCode(), GameWindow::kSaveFailed);
     const std::string errors = testing::internal::GetCapturedStderr();
-    EXPECT_NE(errors.find(c.blocked), std::string::npos) << errors;
-    EXPECT_TRUE(fs::is_directory(game_ / c.blocked / "inside"));
-    for (const char* name : c.saved) EXPECT_TRUE(fs::is_regular_file(game_ / name)) << name;
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), static_cast<long>(c.blocked.size()));
+    ASSERT_EQ(fake().window.errors.size(), 1u) << "one message box for all";
+    for (const char* name : c.blocked) {
+      EXPECT_NE(errors.find((game_ / name).string() + ": "), std::string::npos) << errors;
+      EXPECT_NE(fake().window.errors[0].find((game_ / name).string()), std::string::npos)
+          << fake().window.errors[0];
+      EXPECT_TRUE(fs::is_directory(game_ / name / "inside"));
+    }
+    for (const char* name : c.saved) {
+      EXPECT_TRUE(fs::is_regular_file(game_ / name)) << name;
+      EXPECT_EQ(fake().window.errors[0].find(name), std::string::npos) << fake().window.errors[0];
+    }
   }
+}
+
+// A table with one damaged entry gives the default table for the run; the damaged file is kept
+// beside as "scores.scs.bad" (over an older one) before the new table is written.
+TEST_F(GameWindowTest, AHighScoreFileThatIsNotATableIsKeptBesideBeforeItIsReplaced) {
+  std::string tenScores;
+  for (int i = 0; i < 10; ++i) tenScores += "*           Mine#" + std::to_string(5000 - i);
+  const std::string damaged = ReadRaw(WriteStored("game/scores.scs", {tenScores.substr(1)}));
+  WriteRaw("game/scores.scs.bad", "an older damaged table");
+  Make();
+  ASSERT_TRUE(window_->FormCreate());
+  EXPECT_EQ(window_->screens().highScores(), HighScoreTable());
+  CloseAfter(50);
+  EXPECT_EQ(ReadRaw(game_ / "scores.scs.bad"), damaged);
+  EXPECT_EQ(Stored(game_ / "scores.scs")->front(), HighScoreTable().ToLine());
+
+  // A readable table is no reason for a copy, and a copy that cannot be made keeps the file.
+  fs::remove(game_ / "scores.scs.bad");
+  Make();
+  ASSERT_TRUE(window_->FormCreate());
+  CloseAfter(50);
+  EXPECT_FALSE(fs::exists(game_ / "scores.scs.bad"));
+  WriteRaw("game/scores.scs", damaged);
+  fs::create_directories(game_ / "scores.scs.bad/inside");
+  Make();
+  ASSERT_TRUE(window_->FormCreate());
+  testing::internal::CaptureStderr();
+  window_->FormClose();
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("scores.scs.bad"), std::string::npos);
+  EXPECT_EQ(ReadRaw(game_ / "scores.scs"), damaged);
+}
+
+// Temporary files of saves that were killed are removed at the next start; those of a running
+// process and every other file stay.
+TEST_F(GameWindowTest, TemporaryFilesOfKilledSavesGoAtTheNextStart) {
+  const pid_t gone = [] {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+  }();
+  const std::string mine = std::to_string(::getpid());
+  const std::string dead = std::to_string(gone);
+  const std::vector<std::string> stale{"setload.qrn.tmp" + dead, "scores.scs.tmp" + dead + "-123456",
+                                       "~m.mid.tmp" + dead, "keys.txt.tmp" + dead + "-1"};
+  const std::vector<std::string> kept{"setload.qrn.tmp" + mine + "-5", "notes.txt.tmp" + dead,
+                                      "setload.qrn.tmpx" + dead, "scores.scs.tmp", "setload.qrn"};
+  for (const std::string& name : stale) WriteRaw(fs::path("game") / name, "left");
+  for (const std::string& name : kept) WriteRaw(fs::path("game") / name, "kept");
+  fs::create_directories(game_ / ("keys.txt.tmp" + dead + "-9"));
+  Make();
+  ASSERT_TRUE(window_->FormCreate());
+  for (const std::string& name : stale) EXPECT_FALSE(fs::exists(game_ / name)) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(fs::exists(game_ / name)) << name;
+  EXPECT_TRUE(fs::is_directory(game_ / ("keys.txt.tmp" + dead + "-9")));
 }
 
 TEST_F(GameWindowTest, AGameFolderGoneUnwritableAtCloseLosesNothing) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/shell/data_paths.h"
 #include "game/shell/level_sets.h"
 #include "game/shell/tests/scratch_folder.h"
 #include "game/world/sound_numbers.h"
@@ -32,16 +33,56 @@ TEST_F(LevelSetsTest, ListsSetFilesInNameOrderIgnoringLetterCase) {
             (std::vector<std::string>{"ALPHA.lvl", "Alpha.lvl", "beta.lvl", "gamma.lvl", "_x.lvl"}));
 }
 
-TEST_F(LevelSetsTest, UserSetsJoinTheListAndOverrideShippedOnesOfTheSameName) {
+// The user's folder counts only for a copy whose game folder cannot be written (an installed
+// one); a build or an unpacked copy plays its own sets alone.
+TEST_F(LevelSetsTest, TheUserFolderJoinsTheListOnlyWhereTheGameFolderIsNotWritable) {
+  struct Case {
+    bool gameWritable;
+    std::vector<const char*> userSets;  // none: the user folder is absent
+    std::vector<std::string> listed;
+    const char* beginerFolder;          // where the default set is taken from
+  };
+  const Case cases[] = {
+      {true, {}, {"beginer.lvl", "hard.lvl"}, "game/levels"},
+      {true, {"mine"}, {"beginer.lvl", "hard.lvl"}, "game/levels"},
+      {true, {"beginer"}, {"beginer.lvl", "hard.lvl"}, "game/levels"},
+      {false, {}, {"beginer.lvl", "hard.lvl"}, "game/levels"},
+      {false, {"mine"}, {"beginer.lvl", "hard.lvl", "mine.lvl"}, "game/levels"},
+      {false, {"beginer"}, {"beginer.lvl", "hard.lvl"}, "data/levels"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.gameWritable ? "writable" : "read-only") + " game folder, " +
+                 std::to_string(c.userSets.size()) + " user set " +
+                 (c.userSets.empty() ? "" : c.userSets[0]));
+    std::filesystem::remove_all(dir_);
+    AddSet("game/levels", "beginer");
+    AddSet("game/levels", "hard");
+    for (const char* name : c.userSets) AddSet("data/levels", name);
+    const DataPaths paths(dir_ / "game", dir_ / "data", c.gameWritable);
+    LevelSets sets(paths.LevelFolders(), paths.ShippedLevelsFolder());
+    EXPECT_EQ(sets.FileNames(), c.listed);
+    sets.ChooseCurrent("beginer");
+    EXPECT_EQ(sets.currentPath(), dir_ / c.beginerFolder / "beginer.lvl");
+    EXPECT_EQ(sets.position(), 0);
+    sets.ChooseCurrent("mine");
+    EXPECT_EQ(sets.currentName(), c.listed.size() == 3 ? "mine" : "beginer");
+  }
+}
+
+TEST_F(LevelSetsTest, ASetWhoseExtensionIsInCapitalsIsListedChosenAndSwitchedTo) {
   AddSet("levels", "beginer");
-  AddSet("levels", "hard");
-  AddSet("user/levels", "hard");
-  AddSet("user/levels", "mine");
-  LevelSets sets({dir_ / "user/levels", dir_ / "levels"}, dir_ / "levels");
-  EXPECT_EQ(sets.FileNames(), (std::vector<std::string>{"beginer.lvl", "hard.lvl", "mine.lvl"}));
-  sets.ChooseCurrent("hard");
-  EXPECT_EQ(sets.currentPath(), dir_ / "user/levels/hard.lvl");
+  WriteRaw("levels/CAVES.LVL", ReadRaw(dir_ / "levels/beginer.lvl"));
+  WriteRaw("levels/Odd.Lvl", ReadRaw(dir_ / "levels/beginer.lvl"));
+  LevelSets sets = Shipped();
+  EXPECT_EQ(sets.FileNames(), (std::vector<std::string>{"beginer.lvl", "CAVES.LVL", "Odd.Lvl"}));
+  sets.ChooseCurrent("CAVES");  // as the settings name it after a run
+  EXPECT_EQ(sets.currentPath(), dir_ / "levels/CAVES.LVL");
   EXPECT_EQ(sets.position(), 1);
+  EXPECT_TRUE(sets.LoadCurrent());
+  EXPECT_EQ(sets.SwitchToNext().sound, kExplosionIntoDiamonds);
+  EXPECT_EQ(sets.currentName(), "Odd");
+  sets.ChooseCurrent("caves");  // the name itself must match exactly
+  EXPECT_EQ(sets.currentName(), "beginer");
 }
 
 TEST_F(LevelSetsTest, ChoosesTheNamedSetOrTheDefault) {

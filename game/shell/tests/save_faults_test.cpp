@@ -88,7 +88,7 @@ class SaveFaults : public ScratchFolder {
         const std::string line = "box: " + box + "\n";
         (void)!::write(STDERR_FILENO, line.data(), line.size());
       }
-      ::_exit(started ? 0 : GameWindow::kStartFailed);
+      ::_exit(window.exitCode());
     }
     ::close(out[1]);
     Outcome outcome;
@@ -169,7 +169,10 @@ TEST_F(SaveFaults, EveryFileTheGameWritesSurvivesAFailedSaveAndThePlayerIsTold) 
       EXPECT_EQ(outcome.status, GameWindow::kStartFailed);
       EXPECT_EQ(ReadRaw(game_ / "setload.qrn"), settingsBefore);
     } else {
-      EXPECT_EQ(outcome.status, 0) << "shutdown ends cleanly";
+      EXPECT_EQ(outcome.status, GameWindow::kSaveFailed) << "the game ends saying it lost a file";
+      const std::size_t box = outcome.told.find("These files could not be saved:\n");
+      ASSERT_NE(box, std::string::npos) << outcome.told;
+      EXPECT_NE(outcome.told.find(target.string() + "\n", box), std::string::npos) << outcome.told;
     }
     for (const auto& entry : fs::directory_iterator(game_)) {
       EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "game/assets/music/music_tracks.h"
@@ -30,11 +32,33 @@ TEST_F(MusicFiles, AreWrittenOverOldOnesAndDeletedAtClose) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
+// The temporary file of a music file is created new: a link planted at its name (the process id
+// makes it easy to guess) is never written through, and stays as it was.
+TEST_F(MusicFiles, ALinkPlantedAtTheTemporaryNameIsLeftAloneAndItsTargetUnchanged) {
+  const fs::path victim = WriteRaw("victim/precious.txt", "not the game's to write");
+  const std::string pid = std::to_string(::getpid());
+  for (const music::MusicTrack& track : music::MusicTracks()) {
+    fs::create_symlink(victim, dir_ / (std::string(track.fileName) + ".tmp" + pid));
+  }
+  ASSERT_FALSE(WriteMusicFiles(dir_).has_value());
+  EXPECT_EQ(ReadRaw(victim), "not the game's to write");
+  for (const music::MusicTrack& track : music::MusicTracks()) {
+    EXPECT_EQ(ReadRaw(dir_ / track.fileName), TrackBytes(track)) << track.fileName;
+    const fs::path link = dir_ / (std::string(track.fileName) + ".tmp" + pid);
+    EXPECT_TRUE(fs::is_symlink(link)) << link;
+    EXPECT_EQ(fs::read_symlink(link), victim);
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1 + 6 + 6)
+      << "no temporary file is left";
+}
+
 TEST_F(MusicFiles, AFileThatCannotBeWrittenIsNamedAndTheFolderOfThatNameSurvives) {
   fs::create_directories(dir_ / "~1.mid");
   const std::optional<Error> error = WriteMusicFiles(dir_);
   ASSERT_TRUE(error.has_value());
   EXPECT_NE(error->message.find("~1.mid"), std::string::npos) << error->message;
+  EXPECT_FALSE(fs::exists(dir_ / "~m.mid")) << "the files written before go again";
+  EXPECT_FALSE(fs::exists(dir_ / "~0.mid"));
   DeleteMusicFiles(dir_);
   EXPECT_TRUE(fs::is_directory(dir_ / "~1.mid"));
 
@@ -67,13 +91,6 @@ TEST_F(DataPathsTest, AReadOnlyGameFolderWritesToTheUserFolderAndReadsItFirst) {
 
   const DataPaths blocked(dir_ / "game", dir_ / "game/scores.scs/quarrion", false);
   EXPECT_TRUE(blocked.PrepareWriteFolder().has_value());
-}
-
-TEST_F(DataPathsTest, LevelFoldersPutTheUserFolderFirstWhenItExists) {
-  const DataPaths paths(dir_ / "game", dir_ / "user", true);
-  EXPECT_EQ(paths.LevelFolders(), std::vector<fs::path>{dir_ / "game/levels"});
-  fs::create_directories(dir_ / "user/levels");
-  EXPECT_EQ(paths.LevelFolders(), (std::vector<fs::path>{dir_ / "user/levels", dir_ / "game/levels"}));
 }
 
 TEST_F(DataPathsTest, ThisRunTestsTheGameFolderAndFollowsXdgDataHome) {

@@ -1,6 +1,7 @@
 // Renders every track through a General MIDI soundfont with fluidsynth, as the game's music
 // player does, and listens with numbers: the audio lasts as long as the track, is never silent for
-// a quarter of a second, and never clips.
+// a quarter of a second, sounds at the loudness of every other track and peaks well below full
+// scale, so that music and effects together do not clip.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,9 +41,12 @@ fs::path FindSoundfont() {
   return {};
 }
 
-// The synthesizer gain the game's player is meant to run at (SDL_mixer maps its music volume
-// 0..128 onto gains 0..1.2; a volume of 43 gives this). At full volume the tracks would clip.
+// The synthesizer gain and rate the game's player runs at (kMusicGain of the SDL player).
 constexpr const char* kPlayerGain = "0.4";
+constexpr const char* kPlayerRate = "44100";
+// Every track's loudness over its loop lies within a decibel of this, so any two lie within two.
+constexpr double kTrackRmsDecibels = -24.6;
+constexpr double kLoudestPeakDecibels = -3.0;
 
 std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 
@@ -61,7 +65,7 @@ TEST_P(MusicRender, SoundsForItsWholeLengthWithoutClipping) {
   const fs::path midi = scratch / (std::string(track.name) + ".mid");
   const fs::path audio = scratch / (std::string(track.name) + ".wav");
   ASSERT_FALSE(SaveFileAtomically(midi, {reinterpret_cast<const char*>(track.bytes.data()), track.bytes.size()}));
-  std::string command = Quoted(fluidsynth) + " -ni -q -g " + kPlayerGain + " -F " + Quoted(audio) + " -r 22050 " +
+  std::string command = Quoted(fluidsynth) + " -ni -q -g " + kPlayerGain + " -F " + Quoted(audio) + " -r " + kPlayerRate + " " +
                         Quoted(soundfont) + " " + Quoted(midi) + " >/dev/null 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   auto bytes = ReadWholeFile(audio, 256u << 20);
@@ -78,7 +82,7 @@ TEST_P(MusicRender, SoundsForItsWholeLengthWithoutClipping) {
   const std::size_t channels = wave->channels;
   double peak = 0.0;
   for (double level : s) peak = std::max(peak, std::abs(level));
-  EXPECT_LT(peak, 0.98) << "clipping";
+  EXPECT_LT(Decibels(peak), kLoudestPeakDecibels) << "too close to full scale";
 
   const std::size_t window = wave->sampleRate / 4;
   const std::size_t composedFrames = static_cast<std::size_t>(composed * wave->sampleRate);
@@ -90,7 +94,8 @@ TEST_P(MusicRender, SoundsForItsWholeLengthWithoutClipping) {
     quietest = std::min(quietest, Decibels(std::sqrt(sum / (window * channels))));
   }
   EXPECT_GT(quietest, -50.0) << "a silent quarter second inside the track";
-  EXPECT_GT(Decibels(std::sqrt(total / (composedFrames * channels))), -30.0) << "too quiet overall";
+  EXPECT_NEAR(Decibels(std::sqrt(total / (composedFrames * channels))), kTrackRmsDecibels, 1.0)
+      << "not as loud as the other tracks";
   fs::remove(audio);
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <SDL_mixer.h>
+#include <fluidsynth.h>
 
-#include <filesystem>
+#include <atomic>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
-#include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,24 +21,34 @@ std::optional<std::filesystem::path> FindSoundFont(const std::vector<std::filesy
 // Debian's GM soundfonts, best first.
 std::vector<std::filesystem::path> DefaultSoundFonts();
 
-// The music volume that keeps FluidSynth's output of our tracks below full scale.
-inline constexpr int kMusicVolume = 43;
+// The synthesizer's gain for the music: the tracks are mastered to sound at one loudness at this
+// gain, below full scale, so that music and effects together do not clip.
+inline constexpr double kMusicGain = 0.4;
 
-// The media player on SDL2_mixer music (MIDI through FluidSynth). The window's loop calls
-// DeliverNotify, which notices the end of a track, changes the mode and runs the notify handler
-// on the loop's thread. A track ends when it has played for the length of its MIDI data:
-// FluidSynth lets the last notes ring on and reports its end seconds later, which would put a
-// gap into every loop. (Its report, which comes on the audio thread and only sets an atomic
-// flag, ends a track whose length is unknown.) A player without audio (no device, no soundfont)
-// keeps its modes and its clock but plays nothing.
+// The media player: MIDI tracks rendered by one FluidSynth synthesizer into SDL_mixer's music
+// hook, on the audio thread.
+//
+// Opening a track resets the synthesizer and gives it a new sequencer, so every Open followed by
+// Play starts at the track's first bar, whatever was opened before. The synthesizer (and its copy
+// of the soundfont, about a tenth of a second to read) is made once, at the first Open.
+//
+// The end of a track is counted in rendered samples, not by a clock. While the notify flag is
+// set, the sequencer runs straight on into the track's beginning, so a looping track has no hole
+// and no cut note at its loop point; the window's loop then reports the end (mode kStopped, the
+// notify handler runs on the loop's thread), and the handler's Play lets it go on. Without the
+// flag, or when the handler does not play, the track stops at its end.
+//
+// A player without audio (no device, no soundfont) keeps its modes and ends its tracks by the
+// clock, but plays nothing.
 class SdlMediaPlayer : public MediaPlayer {
  public:
-  SdlMediaPlayer(bool audible, const Clock& clock) : audible_(audible), clock_(clock) {}
+  // soundFont: empty for a player without audio.
+  SdlMediaPlayer(std::filesystem::path soundFont, const Clock& clock);
   ~SdlMediaPlayer() override;
   SdlMediaPlayer(const SdlMediaPlayer&) = delete;
   SdlMediaPlayer& operator=(const SdlMediaPlayer&) = delete;
 
-  // Starts listening for the end of tracks; call once the mixer is open.
+  // Renders into the mixer's music hook from now on; call once the mixer is open.
   void HookMixer();
 
   void SetFileName(const std::string& path) override { fileName_ = path; }
@@ -47,41 +58,53 @@ class SdlMediaPlayer : public MediaPlayer {
   void Stop() override;
   void Pause() override;
   MediaMode Mode() const override { return mode_; }
-  void SetNotify(bool notify) override { notify_ = notify; }
-  bool Notify() const override { return notify_; }
+  void SetNotify(bool notify) override { notify_.store(notify); }
+  bool Notify() const override { return notify_.load(); }
   void SetOnNotify(std::function<void()> handler) override { onNotify_ = std::move(handler); }
 
   void DeliverNotify();
 
-  // How many tracks keep a synthesizer ready (each holds a copy of the soundfont).
-  std::size_t KeptTracks() const { return loaded_.size(); }
+  bool audible() const { return !soundFont_.empty(); }
 
  private:
-  void Halt();
-  Mix_Music* Load(std::vector<std::uint8_t> bytes);
-  void ForgetOldTracks();
-  std::int64_t PlayedMs() const;
-  bool AtEnd() const;
+  static void RenderHook(void* self, std::uint8_t* stream, int bytes);
+  void Render(std::int16_t* out, int frames);
+  bool MakeSynth();
+  void FreeSynth();
+  void Sequence();  // a new sequencer at the track's start; the audio lock is held
+  void DrainEffects();
+  static constexpr int kMaxDrainSeconds = 4;
+  void SetRendering(bool rendering);
+  bool SilentAtEnd() const;
 
-  bool audible_;
+  std::filesystem::path soundFont_;
   const Clock& clock_;
-  std::optional<double> lengthMs_;
-  std::int64_t playedMs_ = 0;       // before the current stretch of playing
-  std::int64_t playingSince_ = 0;   // clock time the current stretch began
   std::string fileName_;
-  Mix_Music* music_ = nullptr;  // the open track, owned by loaded_
-  struct Loaded {
-    std::vector<std::uint8_t> bytes;
-    Mix_Music* music = nullptr;
-    std::uint64_t lastUse = 0;
-  };
-  static constexpr std::size_t kKeptTracks = 2;
-  std::map<std::string, Loaded> loaded_;  // by file name
-  std::uint64_t uses_ = 0;
+  std::vector<std::uint8_t> bytes_;  // the open track
+  std::optional<double> lengthMs_;
   MediaMode mode_ = MediaMode::kNotReady;
-  bool started_ = false;  // the mixer holds the track (playing or paused at a position)
-  bool notify_ = false;
+  bool started_ = false;  // the track stands somewhere after its start (playing or held)
+  std::atomic<bool> notify_{false};
   std::function<void()> onNotify_;
+
+  // Shared with the audio thread, under audioLock_.
+  std::mutex audioLock_;
+  fluid_settings_t* settings_ = nullptr;
+  fluid_synth_t* synth_ = nullptr;
+  fluid_player_t* sequencer_ = nullptr;
+  bool rendering_ = false;
+  std::int64_t trackFrames_ = 0;   // the open track's length in frames; 0 when unknown
+  std::int64_t framesInPass_ = 0;  // rendered since the track's start or its last loop point
+  int rate_ = 44100, channels_ = 2;
+  std::vector<float> left_, right_;
+  bool hooked_ = false;
+
+  std::atomic<int> endsPassed_{0};  // loop points the audio thread ran through
+  std::atomic<bool> stoppedAtEnd_{false};
+
+  // The clock of a player without audio.
+  std::int64_t silentPlayedMs_ = 0;
+  std::int64_t silentSince_ = 0;
 };
 
 }  // namespace quarrion::platform

@@ -59,14 +59,9 @@ bool SdlPlatform::OpenAudio(const SdlOptions& options, std::string& error) {
   if (audible_ && !waveList->Load(options.gameDir, error)) return false;
   const auto soundFont = FindSoundFont(options.soundFonts);
   if (audible_ && !soundFont) std::fprintf(stderr, "Quarrgame: no soundfont found; the music is silent\n");
-  musicAudible_ = audible_ && soundFont && Mix_Init(MIX_INIT_MID) != 0;
-  if (musicAudible_) {
-    // Debian's mixer reads no SDL_SOUNDFONTS from the environment: name the file ourselves.
-    Mix_SetSoundFonts(soundFont->c_str());
-    Mix_VolumeMusic(kMusicVolume);
-  }
-  mp1 = std::make_unique<SdlMediaPlayer>(musicAudible_, clock);
+  mp1 = std::make_unique<SdlMediaPlayer>(audible_ && soundFont ? *soundFont : std::filesystem::path(), clock);
   mp1->HookMixer();
+  musicAudible_ = mp1->audible();
   return true;
 }
 

@@ -39,8 +39,14 @@ char Letter(std::uint8_t b) {
   return b < 0xF0 ? kLetters[b % kLetters.size()] : static_cast<char>(b);
 }
 
-// Most bytes give a digit; the last six stay as they are, so that a field may be no number.
-char Digit(std::uint8_t b) { return b < 250 ? static_cast<char>('0' + b % 10) : static_cast<char>(b); }
+// Most bytes give a digit; 250 and 251 a sign, so that a field may be negative; the last four
+// stay as they are, so that a field may be no number.
+char Digit(std::uint8_t b) {
+  if (b < 250) return static_cast<char>('0' + b % 10);
+  if (b == 250) return '-';
+  if (b == 251) return '+';
+  return static_cast<char>(b);
+}
 
 // Bits 0..4 hold up, down, left, right and grab; bits 5..7 name at most one one-shot key.
 quarrion::world::KeyStates Keys(std::uint8_t b) {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "common/direction.h"
+
 namespace quarrion::world {
 
 // Every kind code a cell can hold. The numbers matter: a falling kind plus 62 is the magic-wall
@@ -70,7 +72,12 @@ constexpr bool IsMovedHeapOfHole(std::int32_t kind) {
 }
 
 // Direction codes shared by the input, the hero, the creatures and the slides.
-enum Direction : std::int32_t { NoDirection = 0, Up = 1, Down = 2, Left = 3, Right = 4 };
+using quarrion::Direction;
+using quarrion::Down;
+using quarrion::Left;
+using quarrion::NoDirection;
+using quarrion::Right;
+using quarrion::Up;
 
 // One cell of the cave: five signed 32-bit integers, in this order.
 struct Cell {

@@ -5,12 +5,8 @@
 namespace quarrion::world {
 namespace {
 
-struct Offset {
-  int dx;
-  int dy;
-};
-
-constexpr Offset kUp{0, -1}, kDown{0, 1}, kLeft{-1, 0}, kRight{1, 0};
+constexpr Offset kUp = OffsetOf(Up), kDown = OffsetOf(Down), kLeft = OffsetOf(Left),
+                 kRight = OffsetOf(Right);
 constexpr Offset kUpLeft{-1, -1}, kUpRight{1, -1}, kDownLeft{-1, 1}, kDownRight{1, 1};
 
 // One heading of one creature. A heap of diamond keeps a wall on its right: it turns right when

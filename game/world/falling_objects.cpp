@@ -16,24 +16,13 @@ constexpr bool CrushableWhileHeroAlive(std::int32_t kind) {
 
 }  // namespace
 
+// The content came from the opposite side: its picture starts a cell back and slides in.
 void World::SetSlide(int x, int y, int direction) {
+  constexpr int kSlide = 32;
   Cell& cell = cave_.at(x, y);
-  switch (direction) {
-    case Up:
-      cell.dy = +32;
-      break;
-    case Down:
-      cell.dy = -32;
-      break;
-    case Left:
-      cell.dx = +32;
-      break;
-    case Right:
-      cell.dx = -32;
-      break;
-    default:
-      break;
-  }
+  const Offset step = OffsetOf(direction);
+  if (step.dx != 0) cell.dx = -kSlide * step.dx;
+  if (step.dy != 0) cell.dy = -kSlide * step.dy;
 }
 
 void World::StoneRule(int x, int y) {

@@ -1,5 +1,6 @@
 #include "game/shell/screens/menus.h"
 
+#include "common/direction.h"
 #include "game/shell/platform/dxdraw.h"
 #include "game/shell/platform/input.h"
 #include "game/shell/platform/timer.h"
@@ -19,7 +20,6 @@ constexpr int kConfirmSound = world::sound::kDiamondLands;
 constexpr int kExitPauseMs = 200;
 constexpr int kExitSetupPauseMs = 50;
 
-enum Direction { kNone = 0, kUp = 1, kDown = 2, kLeft = 3, kRight = 4 };
 enum TitleItem { kPlayGame = 1, kSetup, kCredits, kExit };
 enum SetupItem { kLevels = 1, kSpeedGame, kMusic, kSoundItem, kFullScreenItem, kExitSetup };
 enum StartLevelItem { kLevel1 = 1, kLevel10, kDemo };
@@ -30,10 +30,10 @@ struct DirectionKey {
   Direction direction;
 };
 constexpr DirectionKey kDirectionKeys[] = {
-    {platform::InputState::kLeft, kLeft},
-    {platform::InputState::kRight, kRight},
-    {platform::InputState::kUp, kUp},
-    {platform::InputState::kDown, kDown},
+    {platform::InputState::kLeft, Left},
+    {platform::InputState::kRight, Right},
+    {platform::InputState::kUp, Up},
+    {platform::InputState::kDown, Down},
 };
 
 void RemoveConfirmKeys(platform::Input& input) {
@@ -53,7 +53,7 @@ const MenuItemPictures* ItemUnder(std::uint8_t cursor, const auto& items) {
 int& Menus::MenuDirection() { return host_.world().state().MenuDirection; }
 
 void Menus::PollMenuKeys() {
-  MenuDirection() = kNone;
+  MenuDirection() = NoDirection;
   host_.world().state().Grab = 0;
   if (state_.KeyHeld != 0) return;
   platform::Input& input = host_.input();
@@ -190,13 +190,13 @@ void Menus::ShowCredits() {
 }
 
 void Menus::MoveCursorUpDown(int items) {
-  if (MenuDirection() == kUp) {
+  if (MenuDirection() == Up) {
     --state_.MenuCursor;
-    MenuDirection() = kNone;
+    MenuDirection() = NoDirection;
     host_.PlaySound(kCursorSound);
-  } else if (MenuDirection() == kDown) {
+  } else if (MenuDirection() == Down) {
     ++state_.MenuCursor;
-    MenuDirection() = kNone;
+    MenuDirection() = NoDirection;
     host_.PlaySound(kCursorSound);
   }
   if (state_.MenuCursor == 0) state_.MenuCursor = static_cast<std::uint8_t>(items);
@@ -227,10 +227,10 @@ void Menus::Timer3Timer() {
   DrawStartLevel();
   PollMenuKeys();
   // Left and right click even at the ends, where the cursor stays.
-  if (MenuDirection() == kLeft) {
+  if (MenuDirection() == Left) {
     --state_.MenuCursor;
     host_.PlaySound(kCursorSound);
-  } else if (MenuDirection() == kRight) {
+  } else if (MenuDirection() == Right) {
     ++state_.MenuCursor;
     host_.PlaySound(kCursorSound);
   }

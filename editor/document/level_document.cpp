@@ -1,8 +1,8 @@
 #include "editor/document/level_document.h"
 
-namespace quarrion {
+namespace quarrion::editor {
 
-LevelDocument::LevelDocument(std::unique_ptr<RandomSource> random) : random_(std::move(random)) {
+LevelDocument::LevelDocument(std::unique_ptr<StoneFillRandom> random) : random_(std::move(random)) {
   set_ = NewLevelSet();
   Reset();
 }
@@ -121,4 +121,4 @@ void LevelDocument::NotifyLevelShown() {
   if (listener_) listener_->LevelShown();
 }
 
-}  // namespace quarrion
+}  // namespace quarrion::editor

@@ -4,7 +4,7 @@
 
 #include "common/decimal_number.h"
 
-namespace quarrion {
+namespace quarrion::editor {
 
 const NumberFieldRange& RangeOf(NumberField field) {
   return kNumberFields[static_cast<std::size_t>(field)];
@@ -59,4 +59,4 @@ std::string StorableText(std::string_view text, std::size_t maxLength) {
   return kept;
 }
 
-}  // namespace quarrion
+}  // namespace quarrion::editor

@@ -7,7 +7,7 @@
 #include "common/level_record.h"
 #include "common/storable_text.h"
 
-namespace quarrion {
+namespace quarrion::editor {
 
 // The four number fields of a level, in the order the parameter panel shows them.
 enum class NumberField { Required, Cost, CostBonus, Time };
@@ -58,4 +58,4 @@ void StoreFields(const LevelFields& fields, LevelRecord& level);  // the name cu
 // The typed or pasted text as a text field keeps it: storable characters only, at most maxLength.
 std::string StorableText(std::string_view text, std::size_t maxLength);
 
-}  // namespace quarrion
+}  // namespace quarrion::editor

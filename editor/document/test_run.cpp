@@ -8,7 +8,7 @@
 #include "editor/document/messages.h"
 #include "editor/document/verification.h"
 
-namespace quarrion {
+namespace quarrion::editor {
 namespace {
 
 struct TestFile {
@@ -48,4 +48,4 @@ void FileCommands::TestCurrentLevel() {
   shell_.StartDetached(game, {file.argument}, places_.editorFolder);
 }
 
-}  // namespace quarrion
+}  // namespace quarrion::editor

@@ -17,7 +17,7 @@ constexpr int kFrozenPlayPollMs = 10;
 }  // namespace
 
 GameWindow::GameWindow(platform::Platform platform, DataPaths paths,
-                       std::unique_ptr<world::RandomSource> random,
+                       std::unique_ptr<world::CaveRandom> random,
                        std::optional<std::filesystem::path> testLevel)
     : platform_(platform),
       paths_(std::move(paths)),

@@ -29,7 +29,7 @@ class GameWindow final : public platform::WindowHandler,
  public:
   // testLevel: the single-level file named on the command line, if any.
   GameWindow(platform::Platform platform, DataPaths paths,
-             std::unique_ptr<world::RandomSource> random,
+             std::unique_ptr<world::CaveRandom> random,
              std::optional<std::filesystem::path> testLevel);
   ~GameWindow() override;
 

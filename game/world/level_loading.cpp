@@ -14,7 +14,7 @@ constexpr int kFirstRowLine = 2;
 
 }  // namespace
 
-World::World(WorldHost& host, std::unique_ptr<RandomSource> random)
+World::World(WorldHost& host, std::unique_ptr<CaveRandom> random)
     : host_(host), random_(std::move(random)) {}
 
 void World::SetLevelLines(LineList lines, std::string source) {

@@ -47,7 +47,7 @@ struct FrameCommands {
 // then ExtraLifeCheck.
 class World {
  public:
-  World(WorldHost& host, std::unique_ptr<RandomSource> random);
+  World(WorldHost& host, std::unique_ptr<CaveRandom> random);
 
   // The level text the loaders read: a level set (440 lines and optional demo lines) or the 22
   // lines of a single level. source names it in load errors.
@@ -131,7 +131,7 @@ class World {
   void TimeCountdown();
 
   WorldHost& host_;
-  std::unique_ptr<RandomSource> random_;
+  std::unique_ptr<CaveRandom> random_;
   Cave cave_;
   WorldState state_;
   KeyRecord keyRecord_;

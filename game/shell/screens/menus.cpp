@@ -70,20 +70,18 @@ void Menus::PollMenuKeys() {
     state_.KeyHeld = -1;
   }
   // Escape means something only in the setup menu.
-  if (input.Down(platform::InputState::kButton3) && host_.timer(kSetupTimer).Enabled()) {
-    RemoveConfirmKeys(input);
-    LeaveSetup();
+  if (input.Down(platform::InputState::kButton3)) {
+    if (TimedScreen* screen = timers_.Current()) screen->Escape();
   }
 }
 
 void Menus::ConfirmMenuItem() {
-  if (host_.timer(kTitleTimer).Enabled()) {
-    ConfirmTitleItem();
-  } else if (host_.timer(kStartLevelTimer).Enabled()) {
-    ConfirmStartLevelItem();
-  } else if (host_.timer(kSetupTimer).Enabled()) {
-    ConfirmSetupItem();
-  }
+  if (TimedScreen* screen = timers_.Current()) screen->Confirm();
+}
+
+void Menus::EscapeSetup() {
+  RemoveConfirmKeys(host_.input());
+  LeaveSetup();
 }
 
 void Menus::ConfirmTitleItem() {
@@ -162,31 +160,31 @@ void Menus::ConfirmSetupItem() {
 }
 
 void Menus::EnterSetup() {
-  host_.timer(kTitleTimer).SetEnabled(false);
+  timers_.timer(kTitleTimer).SetEnabled(false);
   CircleWipe(host_);
   state_.MenuCursor = 1;
-  host_.timer(kSetupTimer).SetEnabled(true);
+  timers_.timer(kSetupTimer).SetEnabled(true);
 }
 
 void Menus::LeaveSetup() {
-  host_.timer(kSetupTimer).SetEnabled(false);
+  timers_.timer(kSetupTimer).SetEnabled(false);
   CircleWipe(host_);
   state_.MenuCursor = 1;
-  host_.timer(kTitleTimer).SetEnabled(true);
+  timers_.timer(kTitleTimer).SetEnabled(true);
 }
 
 void Menus::OpenStartLevelMenu() {
-  host_.timer(kTitleTimer).SetEnabled(false);
-  host_.timer(kStartLevelTimer).SetEnabled(true);
+  timers_.timer(kTitleTimer).SetEnabled(false);
+  timers_.timer(kStartLevelTimer).SetEnabled(true);
 }
 
 // The title resumes with the cursor still on CREDITS.
 void Menus::ShowCredits() {
-  host_.timer(kTitleTimer).SetEnabled(false);
+  timers_.timer(kTitleTimer).SetEnabled(false);
   CircleWipe(host_);
   ScrollCredits(host_);
   CircleWipe(host_);
-  host_.timer(kTitleTimer).SetEnabled(true);
+  timers_.timer(kTitleTimer).SetEnabled(true);
 }
 
 void Menus::MoveCursorUpDown(int items) {
@@ -203,7 +201,16 @@ void Menus::MoveCursorUpDown(int items) {
   if (state_.MenuCursor == items + 1) state_.MenuCursor = 1;
 }
 
+// The menu track is opened after the first title frame is on the screen (see GameWindow).
 void Menus::Timer1Timer() {
+  TitleTick();
+  if (state_.MenuMusicPending) {
+    state_.MenuMusicPending = false;
+    host_.OpenMenuMusic();
+  }
+}
+
+void Menus::TitleTick() {
   if (host_.FullScreen() == 1 && state_.FullScreenApplied == 0) {
     state_.FullScreenApplied = -1;
     host_.SwitchFullScreen();

@@ -9,17 +9,30 @@
 
 namespace quarrion::shell {
 
+// The timed screens, one row each: its timer, the timer's interval, the screen. The rows are in
+// the order the confirm key looks for the enabled timer (title, start level, setup); at most one
+// runs at a time.
 struct Screens::Parts {
   explicit Parts(ScreenHost& host)
       : host(host),
-        flow(host, state),
-        menus(host, state, flow),
-        highScores(host, state, [this] { flow.ReturnToTitle(); }) {}
+        timers({
+            {kTitleTimer, 20, title},
+            {kStartLevelTimer, 100, startLevel},
+            {kSetupTimer, 100, setup},
+            {kHighScoreTimer, 100, highScores},
+        }),
+        flow(host, state, timers),
+        menus(host, state, flow, timers),
+        highScores(host, state, timers, [this] { flow.ReturnToTitle(); }) {}
 
   ScreenHost& host;
   ScreenState state;
+  ScreenTimers timers;  // its rows refer to the screens below, which it uses only once they run
   ScreenFlow flow;
   Menus menus;
+  MenuScreen title{menus, &Menus::Timer1Timer, &Menus::ConfirmTitleItem};
+  MenuScreen startLevel{menus, &Menus::Timer3Timer, &Menus::ConfirmStartLevelItem};
+  MenuScreen setup{menus, &Menus::Timer2Timer, &Menus::ConfirmSetupItem, &Menus::EscapeSetup};
   HighScoreScreen highScores;
 };
 
@@ -30,10 +43,8 @@ ScreenState& Screens::state() { return parts_->state; }
 const ScreenState& Screens::state() const { return parts_->state; }
 HighScoreTable& Screens::highScores() { return parts_->highScores.table(); }
 
-void Screens::Timer1Timer() { parts_->menus.Timer1Timer(); }
-void Screens::Timer2Timer() { parts_->menus.Timer2Timer(); }
-void Screens::Timer3Timer() { parts_->menus.Timer3Timer(); }
-void Screens::Timer4Timer() { parts_->highScores.Timer4Timer(); }
+ScreenTimers& Screens::timers() { return parts_->timers; }
+const ScreenTimers& Screens::timers() const { return parts_->timers; }
 
 void Screens::FormKeyDown(int virtualKey, bool shift) {
   parts_->state.LastKey = virtualKey;

@@ -11,6 +11,7 @@
 #include "common/level_record.h"
 #include "fuzz_input.h"
 #include "game/world/input_code.h"
+#include "game/world/letter_table.h"
 #include "tools/quarrlvl/simulation.h"
 #include "world_play.h"
 
@@ -19,7 +20,15 @@ namespace {
 using quarrion::LineList;
 using quarrion::fuzz::ByteReader;
 
-constexpr std::string_view kLetters = " #*.+oGE0FBO";  // every letter the game knows
+// Every letter the game knows, in the order the corpus was written with.
+constexpr std::string_view kLetters = " #*.+oGE0FBO";
+constexpr bool HoldsEveryLetter() {
+  for (const quarrion::world::LetterRule& rule : quarrion::world::kLetterRules) {
+    if (kLetters.find(rule.letter) == std::string_view::npos) return false;
+  }
+  return kLetters.size() == quarrion::world::kLetterRules.size();
+}
+static_assert(HoldsEveryLetter());
 constexpr int kMinSteps = 64;  // to 319, as the input says
 
 struct Flags {

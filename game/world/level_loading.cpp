@@ -66,6 +66,8 @@ void World::PlaceLetter(int x, int y, char letter) {
     case LetterFrame::Random:
       cell.frame = random_->Uniform(0, 3);
       break;
+    case LetterFrame::NotLoaded:
+      break;
   }
   if (rule->kind == Lava) {
     state_.LavaActive = 1;

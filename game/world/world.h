@@ -7,6 +7,7 @@
 #include "common/error.h"
 #include "common/line_list.h"
 #include "game/world/cave.h"
+#include "game/world/cell_kinds.h"
 #include "game/world/key_record.h"
 #include "game/world/random_source.h"
 #include "game/world/world_host.h"
@@ -76,7 +77,7 @@ class World {
   void HeroStep();
   void CollectDiamond();
   Outcome WorldStep();
-  void Explode(int x, int y, int type);
+  void Explode(int x, int y, Blast type);
   void SetSlide(int x, int y, int direction);
   // The next of the four rotation or sparkle frames after `frame`.
   void NextRotation(int x, int y, int frame) {

@@ -74,7 +74,7 @@ bool GameWindow::FormCreate() {
     state.MenuMusicPending = true;
   }
   if (settings_.FullScreen == 0) state.FullScreenApplied = -1;
-  timer(kTitleTimer).SetEnabled(true);
+  screens_.timers().screen(kTitleTimer).Enter();
   return true;
 }
 

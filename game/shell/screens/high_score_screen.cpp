@@ -44,7 +44,7 @@ HighScoreScreen::HighScoreScreen(ScreenHost& host, ScreenState& state, ScreenTim
 void HighScoreScreen::RankScore() {
   state_.ScreenMode = kScreenHighScores;
   rank_ = table_.Rank(host_.world().state().Score);
-  timers_.timer(kHighScoreTimer).SetEnabled(true);
+  timers_.screen(kHighScoreTimer).Enter();
   state_.LastKey = 0;
 }
 

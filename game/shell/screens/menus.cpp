@@ -160,31 +160,31 @@ void Menus::ConfirmSetupItem() {
 }
 
 void Menus::EnterSetup() {
-  timers_.timer(kTitleTimer).SetEnabled(false);
+  timers_.screen(kTitleTimer).Leave();
   CircleWipe(host_);
   state_.MenuCursor = 1;
-  timers_.timer(kSetupTimer).SetEnabled(true);
+  timers_.screen(kSetupTimer).Enter();
 }
 
 void Menus::LeaveSetup() {
-  timers_.timer(kSetupTimer).SetEnabled(false);
+  timers_.screen(kSetupTimer).Leave();
   CircleWipe(host_);
   state_.MenuCursor = 1;
-  timers_.timer(kTitleTimer).SetEnabled(true);
+  timers_.screen(kTitleTimer).Enter();
 }
 
 void Menus::OpenStartLevelMenu() {
-  timers_.timer(kTitleTimer).SetEnabled(false);
-  timers_.timer(kStartLevelTimer).SetEnabled(true);
+  timers_.screen(kTitleTimer).Leave();
+  timers_.screen(kStartLevelTimer).Enter();
 }
 
 // The title resumes with the cursor still on CREDITS.
 void Menus::ShowCredits() {
-  timers_.timer(kTitleTimer).SetEnabled(false);
+  timers_.screen(kTitleTimer).Leave();
   CircleWipe(host_);
   ScrollCredits(host_);
   CircleWipe(host_);
-  timers_.timer(kTitleTimer).SetEnabled(true);
+  timers_.screen(kTitleTimer).Enter();
 }
 
 void Menus::MoveCursorUpDown(int items) {

@@ -19,7 +19,7 @@ void ShowTitle(ScreenHost& host, ScreenState& state, ScreenTimers& timers) {
   state.ScreenMode = kScreenMenus;
   host.OpenMenuMusic();
   state.MenuCursor = 1;
-  timers.timer(kTitleTimer).SetEnabled(true);
+  timers.screen(kTitleTimer).Enter();
 }
 
 void WritePleaseWait(ScreenHost& host) {
@@ -39,7 +39,7 @@ void ScreenFlow::StartGame() {
   host_.ClearPaused();
   host_.StopMusic();
   game.LifePoints = 0;
-  timers_.timer(kStartLevelTimer).SetEnabled(false);
+  timers_.screen(kStartLevelTimer).Leave();
   game.Lives = kLivesPerGame;
   if (!host_.LoadLevel(game.LevelNumber)) {
     AbandonStart();
@@ -60,7 +60,7 @@ void ScreenFlow::ShowTestRunWait() {
   world::WorldState& game = host_.world().state();
   host_.SetMidi(1);
   game.LifePoints = 0;
-  timers_.timer(kTitleTimer).SetEnabled(false);
+  timers_.screen(kTitleTimer).Leave();
   game.Lives = kLivesPerTestRun;
   game.LevelNumber = 0;
   WritePleaseWait(host_);
@@ -76,7 +76,7 @@ void ScreenFlow::ShowTestRunWait() {
 }
 
 void ScreenFlow::ReturnToTitle() {
-  timers_.timer(kHighScoreTimer).SetEnabled(false);
+  timers_.screen(kHighScoreTimer).Leave();
   state_.DemoMode = 0;
   host_.StopAllSounds();
   host_.StopMusic();

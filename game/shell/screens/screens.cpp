@@ -15,25 +15,25 @@ namespace quarrion::shell {
 struct Screens::Parts {
   explicit Parts(ScreenHost& host)
       : host(host),
+        flow(host, state, timers),
+        menus(host, state, flow, timers),
+        highScores(host, state, timers, [this] { flow.ReturnToTitle(); }),
         timers({
             {kTitleTimer, 20, title},
             {kStartLevelTimer, 100, startLevel},
             {kSetupTimer, 100, setup},
             {kHighScoreTimer, 100, highScores},
-        }),
-        flow(host, state, timers),
-        menus(host, state, flow, timers),
-        highScores(host, state, timers, [this] { flow.ReturnToTitle(); }) {}
+        }) {}
 
   ScreenHost& host;
   ScreenState state;
-  ScreenTimers timers;  // its rows refer to the screens below, which it uses only once they run
-  ScreenFlow flow;
+  ScreenFlow flow;  // the screens keep a reference to the timers, which come last
   Menus menus;
   MenuScreen title{menus, &Menus::Timer1Timer, &Menus::ConfirmTitleItem};
   MenuScreen startLevel{menus, &Menus::Timer3Timer, &Menus::ConfirmStartLevelItem};
   MenuScreen setup{menus, &Menus::Timer2Timer, &Menus::ConfirmSetupItem, &Menus::EscapeSetup};
   HighScoreScreen highScores;
+  ScreenTimers timers;
 };
 
 Screens::Screens(ScreenHost& host) : parts_(std::make_unique<Parts>(host)) {}

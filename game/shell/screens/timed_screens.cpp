@@ -10,6 +10,7 @@ ScreenTimers::ScreenTimers(std::vector<TimedScreenRow> rows) : rows_(std::move(r
   for (const TimedScreenRow& row : rows_) {
     platform::Timer& timer = timers_.emplace_back(row.intervalMs);
     timer.SetOnTimer([&screen = row.screen] { screen.Tick(); });
+    row.screen.timer_ = &timer;
   }
 }
 
@@ -24,8 +25,8 @@ platform::Timer& ScreenTimers::timer(int number) { return timers_[IndexOf(number
 const platform::Timer& ScreenTimers::timer(int number) const { return timers_[IndexOf(number)]; }
 
 TimedScreen* ScreenTimers::Current() {
-  for (std::size_t i = 0; i < rows_.size(); ++i) {
-    if (timers_[i].Enabled()) return &rows_[i].screen;
+  for (const TimedScreenRow& row : rows_) {
+    if (row.screen.Running()) return &row.screen;
   }
   return nullptr;
 }

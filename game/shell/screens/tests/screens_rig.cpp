@@ -5,7 +5,7 @@ namespace quarrion::shell::test {
 ScreensRig::ScreensRig() {
   for (platform::Timer& t : screens.timers().all()) fake.window.AddTimer(t);
   screens.state().FullScreenApplied = -1;
-  timer(kTitleTimer).SetEnabled(true);
+  screens.timers().screen(kTitleTimer).Enter();
 }
 
 void ScreensRig::RunFor(std::int64_t ms) { fake.window.RunUntil(*this, Now() + ms); }

@@ -1,5 +1,7 @@
 #include "level_columns.h"
 
+#include "storable_text.h"
+
 namespace quarrion {
 
 std::string_view Columns(std::string_view line, int first, int last) {
@@ -13,25 +15,11 @@ std::string_view ColumnsFrom(std::string_view line, int first) {
   return line.substr(static_cast<std::size_t>(first - 1));
 }
 
-std::optional<int> ParseDecimal(std::string_view text) {
-  // Level numbers have at most three digits; nine keep any reading far from overflow.
-  if (text.empty() || text.size() > 9) return std::nullopt;
-  int value = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  return value;
-}
-
 std::string FieldErrorMessage(std::string_view source, int lineIndex, const ParameterField& field,
                               std::string_view text) {
   std::string key(field.key.substr(0, field.key.size() - 1));
   std::string shown;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    shown += (byte >= 0x20 && byte < 0x7F) ? std::string(1, c) : "?";
-  }
+  for (const char c : text) shown += IsStorableCharacter(c) ? c : '?';
   std::string message(source);
   message += ", line " + std::to_string(lineIndex + 1) + ", field " + key + ": ";
   message += text.empty() ? std::string("missing number") : "'" + shown + "' is not a decimal number";

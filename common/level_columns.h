@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "decimal_number.h"
+
 namespace quarrion {
 
 // The fixed columns of a level block's lines, shared by the editor's reader, the game's loader and
@@ -36,10 +38,6 @@ std::string_view Columns(std::string_view line, int first, int last);
 
 // Characters from column first to the end of the line (empty when the line is shorter).
 std::string_view ColumnsFrom(std::string_view line, int first);
-
-// The field's text as a decimal number. Nothing when the text is empty or holds anything but the
-// digits 0..9, or when it is too long to be a level's number.
-std::optional<int> ParseDecimal(std::string_view text);
 
 // "<source>, line <n>, field <key without '='>: ..." with a 1-based line number as an editor shows.
 std::string FieldErrorMessage(std::string_view source, int lineIndex, const ParameterField& field,

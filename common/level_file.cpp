@@ -6,11 +6,13 @@
 namespace quarrion {
 namespace {
 
-// Zero-filled on the left to width; never cut, so an out-of-range value would shift the columns.
+// Zero-filled on the left to width, behind the sign of a negative value so that it reads back;
+// never cut, so an out-of-range value would shift the columns.
 std::string ZeroFilled(int value, int width) {
   std::string digits = std::to_string(value);
   if (static_cast<int>(digits.size()) < width) {
-    digits.insert(0, static_cast<std::size_t>(width) - digits.size(), '0');
+    const std::size_t signs = value < 0 ? 1 : 0;
+    digits.insert(signs, static_cast<std::size_t>(width) - digits.size(), '0');
   }
   return digits;
 }

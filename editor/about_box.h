@@ -3,11 +3,9 @@
 #include <QDialog>
 #include <QLabel>
 
-namespace quarrion {
-class SystemShell;
-}
-
 namespace quarrion::editor {
+
+class SystemShell;
 
 // Our own settings for the about box: where its link leads and the two lines of credit.
 struct AboutSettings {

@@ -28,6 +28,7 @@ namespace {
 using quarrion::fuzz::Require;
 namespace fs = std::filesystem;
 using namespace quarrion;
+using namespace quarrion::editor;
 
 // Every file dialog picks the one path it was given; every message is kept and answered OK.
 class FixedDialogs : public Dialogs {
@@ -52,7 +53,7 @@ class NoShell : public SystemShell {
   void OpenAddress(const std::string&) override {}
 };
 
-class NoRandom : public quarrion::RandomSource {
+class NoRandom : public quarrion::editor::StoneFillRandom {
  public:
   void SeedFromClock() override {}
   int Below(int) override { return 0; }

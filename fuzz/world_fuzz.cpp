@@ -11,6 +11,7 @@
 #include "common/level_record.h"
 #include "fuzz_input.h"
 #include "game/world/input_code.h"
+#include "game/world/letter_table.h"
 #include "tools/quarrlvl/simulation.h"
 #include "world_play.h"
 
@@ -19,7 +20,15 @@ namespace {
 using quarrion::LineList;
 using quarrion::fuzz::ByteReader;
 
-constexpr std::string_view kLetters = " #*.+oGE0FBO";  // every letter the game knows
+// Every letter the game knows, in the order the corpus was written with.
+constexpr std::string_view kLetters = " #*.+oGE0FBO";
+constexpr bool HoldsEveryLetter() {
+  for (const quarrion::world::LetterRule& rule : quarrion::world::kLetterRules) {
+    if (kLetters.find(rule.letter) == std::string_view::npos) return false;
+  }
+  return kLetters.size() == quarrion::world::kLetterRules.size();
+}
+static_assert(HoldsEveryLetter());
 constexpr int kMinSteps = 64;  // to 319, as the input says
 
 struct Flags {
@@ -39,8 +48,14 @@ char Letter(std::uint8_t b) {
   return b < 0xF0 ? kLetters[b % kLetters.size()] : static_cast<char>(b);
 }
 
-// Most bytes give a digit; the last six stay as they are, so that a field may be no number.
-char Digit(std::uint8_t b) { return b < 250 ? static_cast<char>('0' + b % 10) : static_cast<char>(b); }
+// Most bytes give a digit; 250 and 251 a sign, so that a field may be negative; the last four
+// stay as they are, so that a field may be no number.
+char Digit(std::uint8_t b) {
+  if (b < 250) return static_cast<char>('0' + b % 10);
+  if (b == 250) return '-';
+  if (b == 251) return '+';
+  return static_cast<char>(b);
+}
 
 // Bits 0..4 hold up, down, left, right and grab; bits 5..7 name at most one one-shot key.
 quarrion::world::KeyStates Keys(std::uint8_t b) {

@@ -1,33 +1,16 @@
 #include "world_play.h"
 
-#include <array>
-
 #include "fuzz_input.h"
+#include "game/world/cell_kinds.h"
 
 namespace quarrion::fuzz {
 namespace {
 
 constexpr int kFramesPerStep = 8;
 
-// The kinds a cell may hold between world steps; the transient kinds have all settled by then.
-constexpr std::array<bool, 256> MakeSettledKinds() {
-  using namespace world;
-  std::array<bool, 256> settled{};
-  for (const std::int32_t kind :
-       {Hole, Granite, Stone, Sand, Diamond, Wall, Lava, Exit, Hero, BlastHole, BlastDiamond,
-        StoneFalling, DiamondFalling, MagicWall, MagicWallActive, MagicWallStone, MagicWallDiamond}) {
-    settled[static_cast<std::size_t>(kind)] = true;
-  }
-  for (std::int32_t kind = HeapOfDiamondUp; kind <= HeapOfHoleRight; ++kind) {
-    settled[static_cast<std::size_t>(kind)] = IsCreature(kind);
-  }
-  return settled;
-}
-constexpr std::array<bool, 256> kSettledKinds = MakeSettledKinds();
-
-bool Settled(std::int32_t kind) {
-  return kind >= 0 && kind < 256 && kSettledKinds[static_cast<std::size_t>(kind)];
-}
+// The kinds a cell may hold between world steps: every kind but the transient ones, which have
+// all settled by then.
+bool Settled(std::int32_t kind) { return world::IsKind(kind) && !world::IsTransient(kind); }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/decimal_number.h"
 #include "common/level_check.h"
 #include "common/level_columns.h"
 #include "common/level_file.h"
@@ -126,7 +127,7 @@ TEST(LevelBlockReader, NumberThatIsNotDecimalStopsAtItsFieldAndNamesIt) {
   const Case cases[] = {
       {"TIME=1x0 COST=01 COSTADD=01 JUVCVOT=01 ", "field TIME", 20},
       {"TIME=100 COST=ab COSTADD=01 JUVCVOT=01 ", "field COST", 100},
-      {"TIME=100 COST=01 COSTADD=-1 JUVCVOT=01 ", "field COSTADD", 100},
+      {"TIME=100 COST=01 COSTADD=1- JUVCVOT=01 ", "field COSTADD", 100},
       {"TIME=100 COST=01 COSTADD=01 JUVCVOT= 1 ", "field JUVCVOT", 100},
       {"TIME=100 COST=01 COSTADD=01", "field JUVCVOT", 100},  // the field lies past the line's end
       {"", "field TIME", 20},
@@ -142,6 +143,53 @@ TEST(LevelBlockReader, NumberThatIsNotDecimalStopsAtItsFieldAndNamesIt) {
         << error->message;
     EXPECT_EQ(level.name, "NONAME1");
     EXPECT_EQ(level.time, c.timeKept);
+  }
+}
+
+TEST(DecimalNumber, AnOptionalSignThenDigitsAndNothingElse) {
+  struct Case {
+    const char* text;
+    std::optional<int> value;
+  };
+  const Case cases[] = {
+      {"120", 120},      {"007", 7},           {"-5", -5},       {"-05", -5},
+      {"+7", 7},         {"-0", 0},            {"-", std::nullopt}, {"+", std::nullopt},
+      {"", std::nullopt}, {"--5", std::nullopt}, {"+-5", std::nullopt}, {"5-", std::nullopt},
+      {" 5", std::nullopt}, {"5 ", std::nullopt}, {"1x0", std::nullopt}, {"\xB5", std::nullopt},
+      {"99999999999999999999", kDecimalLimit}, {"-99999999999999999999", -kDecimalLimit},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ParseDecimal(c.text), c.value) << c.text;
+}
+
+// Readers check no ranges: a signed number is read as it stands, and written back behind its
+// sign, so that it reads again as the same number.
+TEST(LevelBlockReader, SignedNumbersReadAsTheirValuesAndWriteBackTheSame) {
+  struct Case {
+    const char* parameterLine;
+    int time, cost, costBonus, required;
+    const char* written;
+  };
+  const Case cases[] = {
+      {"TIME=-05 COST=-5 COSTADD=+7 JUVCVOT=-1 ", -5, -5, 7, -1,
+       "TIME=-05 COST=-5 COSTADD=07 JUVCVOT=-1 "},
+      {"TIME=-99 COST=+1 COSTADD=-0 JUVCVOT=+9 ", -99, 1, 0, 9,
+       "TIME=-99 COST=01 COSTADD=00 JUVCVOT=09 "},
+      {"TIME=+20 COST=-9 COSTADD=-9 JUVCVOT=-9 ", 20, -9, -9, -9,
+       "TIME=020 COST=-9 COSTADD=-9 JUVCVOT=-9 "},
+  };
+  for (const Case& c : cases) {
+    LineList lines = WriteLevelBlock(NewLevel(1));
+    lines[1] = c.parameterLine;
+    LevelRecord level;
+    ASSERT_FALSE(ReadLevelBlock(lines, 0, level, "signed.lv1")) << c.parameterLine;
+    EXPECT_EQ(std::vector({level.time, level.cost, level.costBonus, level.required}),
+              std::vector({c.time, c.cost, c.costBonus, c.required}))
+        << c.parameterLine;
+    const LineList written = WriteLevelBlock(level);
+    EXPECT_EQ(written[1], c.written);
+    LevelRecord again;
+    ASSERT_FALSE(ReadLevelBlock(written, 0, again, "signed.lv1"));
+    EXPECT_EQ(again, level) << c.parameterLine;
   }
 }
 

@@ -4,7 +4,7 @@
 
 #include "common/level_record.h"
 
-namespace quarrion {
+namespace quarrion::editor {
 
 // A cell of the grid: column x 0..39, row y 0..19. The grid reports -1, -1 for "no cell".
 struct CellPos {
@@ -43,4 +43,4 @@ constexpr bool IsInner(int x, int y) {
 }
 constexpr bool IsInner(CellPos cell) { return IsInner(cell.x, cell.y); }
 
-}  // namespace quarrion
+}  // namespace quarrion::editor

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace quarrion {
+namespace quarrion::editor {
 
 enum class MessageIcon { Error, Information, Question };
 enum class MessageButtons { Ok, OkCancel, YesNo };  // Cancel, or No, is the default button
@@ -40,4 +40,4 @@ class Dialogs {
   virtual std::optional<std::filesystem::path> ChooseFileToSave(const FileDialogSettings& settings) = 0;
 };
 
-}  // namespace quarrion
+}  // namespace quarrion::editor

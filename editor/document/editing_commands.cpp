@@ -2,7 +2,7 @@
 // on the current level only and never touches a border cell.
 #include "editor/document/level_document.h"
 
-namespace quarrion {
+namespace quarrion::editor {
 
 bool LevelDocument::PlaceElement(CellPos cell, Element element) {
   if (!IsInner(cell)) return false;
@@ -70,4 +70,4 @@ void LevelDocument::RandomStones(CellRect selection, int oneIn) {
 
 void LevelDocument::ClearLevel() { FillSelection(kWholeLevel, Element::Sand); }
 
-}  // namespace quarrion
+}  // namespace quarrion::editor

@@ -2,10 +2,10 @@
 
 #include "common/user_data_folder.h"
 
-namespace quarrion {
+namespace quarrion::editor {
 
 EditorPlaces PlacesFor(const std::filesystem::path& editorFolder) {
   return {editorFolder, UserDataFolder()};
 }
 
-}  // namespace quarrion
+}  // namespace quarrion::editor

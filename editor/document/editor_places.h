@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-namespace quarrion {
+namespace quarrion::editor {
 
 inline constexpr const char* kGameProgramName = "Quarrgame";
 inline constexpr const char* kTestFileName = "~.lv1";
@@ -18,4 +18,4 @@ struct EditorPlaces {
 // environment.
 EditorPlaces PlacesFor(const std::filesystem::path& editorFolder);
 
-}  // namespace quarrion
+}  // namespace quarrion::editor

@@ -5,7 +5,7 @@
 #include "editor/document/messages.h"
 #include "editor/document/verification.h"
 
-namespace quarrion {
+namespace quarrion::editor {
 namespace {
 
 const FileDialogSettings kOpenSet{"full levels", "*.lvl", "lvl", "", {}};
@@ -123,4 +123,4 @@ void FileCommands::SaveCurrentLevelAs() {
   }
 }
 
-}  // namespace quarrion
+}  // namespace quarrion::editor

@@ -6,7 +6,7 @@
 #include "editor/document/level_document.h"
 #include "editor/document/system_shell.h"
 
-namespace quarrion {
+namespace quarrion::editor {
 
 // The "File" menu and the test run, over one document. Every file is read whole and checked before
 // the document changes, so a file that fails to load (unreadable, wrong line count, a number field
@@ -38,4 +38,4 @@ class FileCommands {
   EditorPlaces places_;
 };
 
-}  // namespace quarrion
+}  // namespace quarrion::editor

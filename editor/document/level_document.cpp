@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-namespace quarrion {
+namespace quarrion::editor {
 
-LevelDocument::LevelDocument(std::unique_ptr<RandomSource> random) : random_(std::move(random)) {
+LevelDocument::LevelDocument(std::unique_ptr<StoneFillRandom> random) : random_(std::move(random)) {
   set_ = NewLevelSet();
   Reset();
 }
@@ -139,4 +139,4 @@ void LevelDocument::NotifyLevelShown() {
   if (listener_) listener_->LevelShown();
 }
 
-}  // namespace quarrion
+}  // namespace quarrion::editor

@@ -10,9 +10,9 @@
 #include "common/level_record.h"
 #include "editor/document/cell_area.h"
 #include "editor/document/level_fields.h"
-#include "editor/document/random_source.h"
+#include "editor/document/stone_fill_random.h"
 
-namespace quarrion {
+namespace quarrion::editor {
 
 using LevelCells = std::array<Element, kCellCount>;
 
@@ -49,7 +49,7 @@ inline constexpr std::string_view kUntitled = "Untitled";
 // arguments.
 class LevelDocument {
  public:
-  explicit LevelDocument(std::unique_ptr<RandomSource> random = MakeClockRandom());
+  explicit LevelDocument(std::unique_ptr<StoneFillRandom> random = MakeClockStoneFillRandom());
 
   void SetListener(DocumentListener* listener) { listener_ = listener; }
 
@@ -135,8 +135,8 @@ class LevelDocument {
   std::string name_{kUntitled};
   std::filesystem::path path_;
   bool saveEnabled_ = false;
-  std::unique_ptr<RandomSource> random_;
+  std::unique_ptr<StoneFillRandom> random_;
   DocumentListener* listener_ = nullptr;
 };
 
-}  // namespace quarrion
+}  // namespace quarrion::editor

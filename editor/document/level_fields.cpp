@@ -1,10 +1,10 @@
 #include "editor/document/level_fields.h"
 
 #include <algorithm>
-#include <charconv>
-#include <system_error>
 
-namespace quarrion {
+#include "common/decimal_number.h"
+
+namespace quarrion::editor {
 
 const NumberFieldRange& RangeOf(NumberField field) {
   return kNumberFields[static_cast<std::size_t>(field)];
@@ -16,16 +16,8 @@ int ClampToField(NumberField field, long long value) {
 }
 
 int FieldValueFromText(NumberField field, std::string_view text) {
-  const bool negative = !text.empty() && text.front() == '-';
-  if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
-  if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-    return RangeOf(field).minimum;
-  }
-  long long value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  // Digits too many to hold are still a number far beyond the range.
-  if (error == std::errc::result_out_of_range) value = 1'000'000'000;
-  return ClampToField(field, negative ? -value : value);
+  const std::optional<int> value = ParseDecimal(text);
+  return value ? ClampToField(field, *value) : RangeOf(field).minimum;
 }
 
 int& LevelFields::operator[](NumberField field) {
@@ -67,4 +59,4 @@ std::string StorableText(std::string_view text, std::size_t maxLength) {
   return kept;
 }
 
-}  // namespace quarrion
+}  // namespace quarrion::editor

@@ -5,8 +5,9 @@
 #include <string_view>
 
 #include "common/level_record.h"
+#include "common/storable_text.h"
 
-namespace quarrion {
+namespace quarrion::editor {
 
 // The four number fields of a level, in the order the parameter panel shows them.
 enum class NumberField { Required, Cost, CostBonus, Time };
@@ -33,7 +34,7 @@ const NumberFieldRange& RangeOf(NumberField field);
 // every stored number within the widths of the file's parameter line.
 int ClampToField(NumberField field, long long value);
 
-// What a field yields for typed text: a decimal integer (optionally signed) clamped to the range;
+// What a field yields for typed text: a decimal number (ParseDecimal) clamped to the range;
 // anything else the field's minimum.
 int FieldValueFromText(NumberField field, std::string_view text);
 
@@ -54,11 +55,7 @@ struct LevelFields {
 LevelFields FieldsOf(const LevelRecord& level);  // numbers clamped to their fields' ranges
 void StoreFields(const LevelFields& fields, LevelRecord& level);  // the name cut to 20 characters
 
-// Text the file format can always store: printable ASCII (0x20..0x7E). Any other character could
-// scramble to a line break and corrupt every later line of a saved set, so the text fields refuse it.
-constexpr bool IsStorableCharacter(char c) { return c >= 0x20 && c <= 0x7E; }
-
 // The typed or pasted text as a text field keeps it: storable characters only, at most maxLength.
 std::string StorableText(std::string_view text, std::size_t maxLength);
 
-}  // namespace quarrion
+}  // namespace quarrion::editor

@@ -1,6 +1,6 @@
 #include "editor/document/messages.h"
 
-namespace quarrion {
+namespace quarrion::editor {
 
 Message AskDiscardMessage() {
   return {std::string(kAskDiscardText), "Question", MessageIcon::Question, MessageButtons::OkCancel};
@@ -14,4 +14,4 @@ Message AllGoodMessage() {
   return {std::string(kErrorsNotFoundText), "Ok!", MessageIcon::Information, MessageButtons::Ok};
 }
 
-}  // namespace quarrion
+}  // namespace quarrion::editor

@@ -5,7 +5,7 @@
 
 #include "editor/document/dialogs.h"
 
-namespace quarrion {
+namespace quarrion::editor {
 
 // The editor's fixed message boxes.
 inline constexpr std::string_view kAskDiscardText = "Current level not saved. Continue?";
@@ -18,4 +18,4 @@ Message AskDiscardMessage();               // "Question", OK/Cancel, Cancel defa
 Message ErrorMessage(std::string_view text);  // caption "Error", error icon, OK
 Message AllGoodMessage();                  // "Errors not found!", caption "Ok!", information icon
 
-}  // namespace quarrion
+}  // namespace quarrion::editor

@@ -6,7 +6,7 @@
 #include "common/scramble_codec.h"
 #include "editor/document/level_fields.h"
 
-namespace quarrion {
+namespace quarrion::editor {
 namespace {
 
 constexpr std::string_view kHeader = "QUARREDIT RECOVERY 1";
@@ -156,4 +156,4 @@ std::optional<Error> RecoveryCopy::Write() {
   return std::nullopt;
 }
 
-}  // namespace quarrion
+}  // namespace quarrion::editor

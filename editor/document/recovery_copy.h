@@ -10,7 +10,7 @@
 #include "editor/document/dialogs.h"
 #include "editor/document/level_document.h"
 
-namespace quarrion {
+namespace quarrion::editor {
 
 inline constexpr const char* kRecoveryFileName = "Quarredit.recovery";
 
@@ -67,4 +67,4 @@ class RecoveryCopy {
 // The question the start-up asks about a recovery file.
 Message RecoveryQuestion(const RecoveredDocument& recovered);
 
-}  // namespace quarrion
+}  // namespace quarrion::editor

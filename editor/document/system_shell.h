@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace quarrion {
+namespace quarrion::editor {
 
 // Starting other programs. The window implements it with Qt; tests record the calls.
 class SystemShell {
@@ -20,4 +20,4 @@ class SystemShell {
   virtual void OpenAddress(const std::string& address) = 0;
 };
 
-}  // namespace quarrion
+}  // namespace quarrion::editor

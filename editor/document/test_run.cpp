@@ -8,7 +8,7 @@
 #include "editor/document/messages.h"
 #include "editor/document/verification.h"
 
-namespace quarrion {
+namespace quarrion::editor {
 namespace {
 
 struct TestFile {
@@ -50,4 +50,4 @@ void FileCommands::TestCurrentLevel() {
   }
 }
 
-}  // namespace quarrion
+}  // namespace quarrion::editor

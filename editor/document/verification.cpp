@@ -3,7 +3,7 @@
 #include "common/level_check.h"
 #include "editor/document/messages.h"
 
-namespace quarrion {
+namespace quarrion::editor {
 
 std::optional<Message> VerifyLevel(const LevelRecord& level, int n) {
   std::optional<std::string> broken = CheckLevel(level);
@@ -44,4 +44,4 @@ void VerificationAllLevelsCommand(const LevelDocument& document, Dialogs& dialog
   if (CheckAllLevels(document, dialogs)) dialogs.ShowMessage(AllGoodMessage());
 }
 
-}  // namespace quarrion
+}  // namespace quarrion::editor

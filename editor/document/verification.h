@@ -6,7 +6,7 @@
 #include "editor/document/dialogs.h"
 #include "editor/document/level_document.h"
 
-namespace quarrion {
+namespace quarrion::editor {
 
 // The first rule level n breaks, as the message box that reports it: "Position 12 0",
 // "Exit not found" or "Tobbin must be 1", caption "Error level" + n. Nothing when it passes. Reads
@@ -26,4 +26,4 @@ bool CheckAllLevels(const LevelDocument& document, Dialogs& dialogs);
 void VerificationLevelCommand(const LevelDocument& document, Dialogs& dialogs);
 void VerificationAllLevelsCommand(const LevelDocument& document, Dialogs& dialogs);
 
-}  // namespace quarrion
+}  // namespace quarrion::editor

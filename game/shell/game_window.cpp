@@ -19,7 +19,7 @@ constexpr int kFrozenPlayPollMs = 10;
 }  // namespace
 
 GameWindow::GameWindow(platform::Platform platform, DataPaths paths,
-                       std::unique_ptr<world::RandomSource> random,
+                       std::unique_ptr<world::CaveRandom> random,
                        std::optional<std::filesystem::path> testLevel)
     : platform_(platform),
       paths_(std::move(paths)),
@@ -29,11 +29,7 @@ GameWindow::GameWindow(platform::Platform platform, DataPaths paths,
       sound_(platform.waveList, platform.mp1, settings_, paths_.WriteFolder()),
       play_(platform.dxDraw, platform.imageG, platform.input, platform.clock, world_, settings_),
       screens_(*this) {
-  timer1_.SetOnTimer([this] { Timer1Timer(); });
-  timer2_.SetOnTimer([this] { screens_.Timer2Timer(); });
-  timer3_.SetOnTimer([this] { screens_.Timer3Timer(); });
-  timer4_.SetOnTimer([this] { screens_.Timer4Timer(); });
-  for (platform::Timer* t : {&timer1_, &timer2_, &timer3_, &timer4_}) platform_.window.AddTimer(*t);
+  for (platform::Timer& t : screens_.timers().all()) platform_.window.AddTimer(t);
   platform_.mp1.SetOnNotify([this] { sound_.OnNotify(); });
   play_.SetPlayLeft([this] { return closed_ || loadFailure_.has_value(); });
 }
@@ -83,10 +79,10 @@ bool GameWindow::FormCreate() {
   if (TestRun()) {
     sound_.OpenMenuMusic();
   } else {
-    menuMusicPending_ = true;
+    state.MenuMusicPending = true;
   }
   if (settings_.FullScreen == 0) state.FullScreenApplied = -1;
-  timer1_.SetEnabled(true);
+  screens_.timers().screen(kTitleTimer).Enter();
   return true;
 }
 
@@ -210,28 +206,11 @@ bool GameWindow::LoadTestLevel() {
   return true;
 }
 
-void GameWindow::Timer1Timer() {
-  screens_.Timer1Timer();
-  if (menuMusicPending_) {
-    menuMusicPending_ = false;
-    sound_.OpenMenuMusic();
-  }
-}
-
 bool GameWindow::TestRun() const { return screens_.state().TestRun == kTestRunOn; }
 
 void GameWindow::KeyDown(int key, bool shift) { screens_.FormKeyDown(key, shift); }
 
 void GameWindow::KeyUp(int, bool) { screens_.FormKeyUp(); }
-
-platform::Timer& GameWindow::timer(int number) {
-  switch (number) {
-    case 1: return timer1_;
-    case 2: return timer2_;
-    case 3: return timer3_;
-    default: return timer4_;
-  }
-}
 
 void GameWindow::ToggleFullScreenRequested() { ChooseFullScreen(*this); }
 

@@ -23,7 +23,8 @@ namespace quarrion::shell {
 // The game's main window: it owns everything the game keeps for the whole run and composes the
 // objects that do the work (settings, level sets, sound and music, the world, the play screen,
 // the menus and screens). Its event handlers keep the game's names: FormCreate runs start-up,
-// FormClose shutdown, ApplicationEvents1Idle the frames of play; Timer1..Timer4 drive the menus.
+// FormClose shutdown, ApplicationEvents1Idle the frames of play; the screens' own Timer1..Timer4
+// drive the menus and the high-score screen.
 // The window is the world's host and the screens' host.
 class GameWindow final : public platform::WindowHandler,
                          public ScreenHost,
@@ -31,7 +32,7 @@ class GameWindow final : public platform::WindowHandler,
  public:
   // testLevel: the single-level file named on the command line, if any.
   GameWindow(platform::Platform platform, DataPaths paths,
-             std::unique_ptr<world::RandomSource> random,
+             std::unique_ptr<world::CaveRandom> random,
              std::optional<std::filesystem::path> testLevel);
   ~GameWindow() override;
 
@@ -63,7 +64,8 @@ class GameWindow final : public platform::WindowHandler,
   platform::ImageList& imageG() override { return platform_.imageG; }
   platform::Input& input() override { return platform_.input; }
   platform::Clock& clock() override { return platform_.clock; }
-  platform::Timer& timer(int number) override;
+  // Timer1..Timer4, the screens' own.
+  platform::Timer& timer(int number) { return screens_.timers().timer(number); }
   // False once the window has closed, so that a blocking screen ends at once.
   bool PumpEvents() override { return platform_.window.PumpEvents() && !closed_; }
   int FullScreen() const override { return settings_.FullScreen; }
@@ -119,7 +121,6 @@ class GameWindow final : public platform::WindowHandler,
  private:
   static std::uint8_t Byte(int value) { return static_cast<std::uint8_t>(value); }
 
-  void Timer1Timer();
   bool ScreensWanted() const;
   bool StartUpFailed(const Error& error);
   bool StartEnds();
@@ -141,14 +142,9 @@ class GameWindow final : public platform::WindowHandler,
   SoundControl sound_;
   PlayScreen play_;
   Screens screens_;
-  platform::Timer timer1_{20};
-  platform::Timer timer2_{100};
-  platform::Timer timer3_{100};
-  platform::Timer timer4_{100};
   ScoresFile scoresFile_;
   bool closed_ = false;
   bool musicWritten_ = false;  // by this start, until they are deleted again
-  bool menuMusicPending_ = false;  // the menu track is opened after the first title tick
   int exitCode_ = 0;
   std::optional<Error> loadFailure_;  // a level of play that could not be loaded, until handled
 };

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 
+#include "common/direction.h"
+
 namespace quarrion::world {
 
-// Every kind code a cell can hold. The numbers matter: a falling kind plus 62 is the magic-wall
-// kind holding it, a creature kind plus 40 its moved transient.
+// Every kind code a cell can hold, as the game numbers them. What each kind is and does is its
+// row in cell_kinds.h.
 enum CellKind : std::int32_t {
   Hole = 0,
   Granite = 1,
@@ -50,27 +52,13 @@ enum CellKind : std::int32_t {
   HeroVacated = 199,
 };
 
-// The distance from a creature kind to its moved transient, and from a falling kind to the
-// magic-wall kind that holds it.
-inline constexpr std::int32_t kMovedCreatureOffset = 40;
-inline constexpr std::int32_t kHeldInMagicWallOffset = 62;
-
-constexpr bool IsHeapOfDiamond(std::int32_t kind) {
-  return kind >= HeapOfDiamondUp && kind <= HeapOfDiamondRight;
-}
-constexpr bool IsHeapOfHole(std::int32_t kind) {
-  return kind >= HeapOfHoleUp && kind <= HeapOfHoleRight;
-}
-constexpr bool IsCreature(std::int32_t kind) { return IsHeapOfDiamond(kind) || IsHeapOfHole(kind); }
-constexpr bool IsMovedHeapOfDiamond(std::int32_t kind) {
-  return kind >= HeapOfDiamondMovedUp && kind <= HeapOfDiamondMovedRight;
-}
-constexpr bool IsMovedHeapOfHole(std::int32_t kind) {
-  return kind >= HeapOfHoleMovedUp && kind <= HeapOfHoleMovedRight;
-}
-
 // Direction codes shared by the input, the hero, the creatures and the slides.
-enum Direction : std::int32_t { NoDirection = 0, Up = 1, Down = 2, Left = 3, Right = 4 };
+using quarrion::Direction;
+using quarrion::Down;
+using quarrion::Left;
+using quarrion::NoDirection;
+using quarrion::Right;
+using quarrion::Up;
 
 // One cell of the cave: five signed 32-bit integers, in this order.
 struct Cell {
@@ -84,3 +72,6 @@ struct Cell {
 };
 
 }  // namespace quarrion::world
+
+// Each kind's facts come with the codes, so that this header stays the one to include for both.
+#include "game/world/cell_kinds.h"  // IWYU pragma: export

@@ -1,14 +1,13 @@
+#include "game/world/cell_kinds.h"
 #include "game/world/sound_numbers.h"
 #include "game/world/world.h"
 
 namespace quarrion::world {
 namespace {
 
-constexpr bool RollsStone(std::int32_t kind) {
-  return kind == Stone || kind == Diamond || kind == Wall;
-}
-// Diamonds do not roll off walls.
-constexpr bool RollsDiamond(std::int32_t kind) { return kind == Stone || kind == Diamond; }
+// Stones roll off stones, diamonds and walls; diamonds do not roll off walls.
+constexpr bool RollsStone(std::int32_t kind) { return IsKind(kind) && FactsOf(kind).stonesRollOff; }
+constexpr bool RollsDiamond(std::int32_t kind) { return IsKind(kind) && FactsOf(kind).diamondsRollOff; }
 
 constexpr bool CrushableWhileHeroAlive(std::int32_t kind) {
   return kind == Hero || kind == HeroVacated || IsHeapOfHole(kind) || IsMovedHeapOfHole(kind);
@@ -16,24 +15,13 @@ constexpr bool CrushableWhileHeroAlive(std::int32_t kind) {
 
 }  // namespace
 
+// The content came from the opposite side: its picture starts a cell back and slides in.
 void World::SetSlide(int x, int y, int direction) {
+  constexpr int kSlide = 32;
   Cell& cell = cave_.at(x, y);
-  switch (direction) {
-    case Up:
-      cell.dy = +32;
-      break;
-    case Down:
-      cell.dy = -32;
-      break;
-    case Left:
-      cell.dx = +32;
-      break;
-    case Right:
-      cell.dx = -32;
-      break;
-    default:
-      break;
-  }
+  const Offset step = OffsetOf(direction);
+  if (step.dx != 0) cell.dx = -kSlide * step.dx;
+  if (step.dy != 0) cell.dy = -kSlide * step.dy;
 }
 
 void World::StoneRule(int x, int y) {
@@ -91,32 +79,29 @@ void World::FallingRule(int x, int y) {
   const std::int32_t below = cave_.kind(x, y + 1);
   if (below == MagicWall || below == MagicWallActive) {
     if (below == MagicWall) ActivateMagicWall(x, y + 1);
-    cave_.at(x, y + 1).kind = cell.kind + kHeldInMagicWallOffset;
+    cave_.at(x, y + 1).kind = FactsOf(cell.kind).heldInMagicWall;
     // A plain hole, not Vacated: the object above may fall into it in this same step.
     cell.kind = Hole;
     cell.frame = 0;
   } else if (CrushableWhileHeroAlive(below) && state_.HeroAlive == 1) {
-    Explode(x, y + 1, 1);
+    Explode(x, y + 1, Blast::IntoHoles);
   } else if (IsHeapOfDiamond(below) || IsMovedHeapOfDiamond(below)) {
-    Explode(x, y + 1, 2);
+    Explode(x, y + 1, Blast::IntoDiamonds);
   } else if (below == Hole) {
     cave_.at(x, y + 1) = cell;
     cell.kind = Vacated;
     SetSlide(x, y + 1, Down);
     NextRotation(x, y + 1, cave_.at(x, y + 1).frame);
-  } else if (cell.kind == StoneFalling) {
-    cell.kind = Stone;
-    host_.PlaySound(sound::kStoneLands);
   } else {
-    cell.kind = Diamond;
-    host_.PlaySound(sound::kDiamondLands);
+    cell.kind = FactsOf(cell.kind).landsAs;
+    host_.PlaySound(cell.kind == Stone ? sound::kStoneLands : sound::kDiamondLands);
   }
 }
 
 // The 3 by 3 block around (x, y), column by column and top to bottom within a column. Granite,
 // and so everything outside the cave, survives; there are no chain reactions.
-void World::Explode(int x, int y, int type) {
-  const std::int32_t blast = type == 2 ? BlastDiamond : BlastHole;
+void World::Explode(int x, int y, Blast type) {
+  const std::int32_t blast = type == Blast::IntoDiamonds ? BlastDiamond : BlastHole;
   for (int bx = x - 1; bx <= x + 1; ++bx) {
     for (int by = y - 1; by <= y + 1; ++by) {
       Cell& cell = cave_.at(bx, by);
@@ -130,7 +115,8 @@ void World::Explode(int x, int y, int type) {
       }
     }
   }
-  host_.PlaySound(type == 2 ? sound::kExplosionIntoDiamonds : sound::kExplosionIntoHoles);
+  host_.PlaySound(type == Blast::IntoDiamonds ? sound::kExplosionIntoDiamonds
+                                              : sound::kExplosionIntoHoles);
 }
 
 }  // namespace quarrion::world

@@ -2,20 +2,14 @@
 #include "game/world/world.h"
 
 namespace quarrion::world {
-namespace {
-
-constexpr int kDxOf[5] = {0, 0, 0, -1, 1};  // by direction: none, up, down, left, right
-constexpr int kDyOf[5] = {0, -1, 1, 0, 0};
-
-}  // namespace
-
 // Walks into the neighbour in MenuDirection, or, with the grab key held, acts on it from where
 // the hero stands. Without the grab key the hero never pushes.
 void World::HeroStep() {
   const int direction = state_.MenuDirection;
-  if (direction < Up || direction > Right) return;
-  const int tx = state_.HeroX + kDxOf[direction];
-  const int ty = state_.HeroY + kDyOf[direction];
+  if (!IsMoveDirection(direction)) return;
+  const Offset step = OffsetOf(direction);
+  const int tx = state_.HeroX + step.dx;
+  const int ty = state_.HeroY + step.dy;
   Cell& target = cave_.at(tx, ty);
 
   if (state_.Grab == 0) {
@@ -55,7 +49,7 @@ void World::HeroStep() {
       CollectDiamond();
       break;
     case Stone:
-      if (direction == Left || direction == Right) PushStone(tx, ty, kDxOf[direction]);
+      if (direction == Left || direction == Right) PushStone(tx, ty, step.dx);
       break;
     default:
       break;

@@ -33,7 +33,7 @@ FrameCommands World::ReadInput(const KeyStates& keys) {
 
   if (keys.enter) host_.PlaySound(sound::kTimeWarning);
   if (keys.escape) host_.EscapePressed();
-  if (keys.tab) Explode(state_.HeroX, state_.HeroY, 1);
+  if (keys.tab) Explode(state_.HeroX, state_.HeroY, Blast::IntoHoles);
   commands.togglePaused = keys.pause;
   commands.toggleStatus = keys.info;
   return commands;

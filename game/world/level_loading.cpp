@@ -14,7 +14,7 @@ constexpr int kFirstRowLine = 2;
 
 }  // namespace
 
-World::World(WorldHost& host, std::unique_ptr<RandomSource> random)
+World::World(WorldHost& host, std::unique_ptr<CaveRandom> random)
     : host_(host), random_(std::move(random)) {}
 
 void World::SetLevelLines(LineList lines, std::string source) {
@@ -65,6 +65,8 @@ void World::PlaceLetter(int x, int y, char letter) {
       break;
     case LetterFrame::Random:
       cell.frame = random_->Uniform(0, 3);
+      break;
+    case LetterFrame::NotLoaded:
       break;
   }
   if (rule->kind == Lava) {

@@ -7,6 +7,7 @@
 #include "common/error.h"
 #include "common/line_list.h"
 #include "game/world/cave.h"
+#include "game/world/cell_kinds.h"
 #include "game/world/key_record.h"
 #include "game/world/random_source.h"
 #include "game/world/world_host.h"
@@ -50,7 +51,7 @@ struct FrameCommands {
 // then ExtraLifeCheck.
 class World {
  public:
-  World(WorldHost& host, std::unique_ptr<RandomSource> random);
+  World(WorldHost& host, std::unique_ptr<CaveRandom> random);
 
   // The level text the loaders read: a level set (440 lines and optional demo lines) or the 22
   // lines of a single level. source names it in load errors.
@@ -79,7 +80,7 @@ class World {
   void HeroStep();
   void CollectDiamond();
   Outcome WorldStep();
-  void Explode(int x, int y, int type);
+  void Explode(int x, int y, Blast type);
   void SetSlide(int x, int y, int direction);
   // The next of the four rotation or sparkle frames after `frame`.
   void NextRotation(int x, int y, int frame) {
@@ -134,7 +135,7 @@ class World {
   void TimeCountdown();
 
   WorldHost& host_;
-  std::unique_ptr<RandomSource> random_;
+  std::unique_ptr<CaveRandom> random_;
   Cave cave_;
   WorldState state_;
   KeyRecord keyRecord_;

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "game/world/cell_kinds.h"
 #include "game/world/sound_numbers.h"
 #include "game/world/world.h"
 
@@ -12,82 +13,28 @@ constexpr std::array<std::int32_t, 16> kSandFrameByMask{
     -1, -1, -1, 2, -1, -1, 3, 7, -1, 1, -1, 6, 4, 5, 8, 9,
 };
 
-// The first-pass rule of each kind. Kinds without one (granite, walls, dormant and empty active
-// magic walls, the transient kinds) rest.
-enum class FirstPassRule : std::uint8_t {
-  Rest,
-  HoleFade,
-  Stone,
-  Diamond,
-  Falling,
-  Sand,
-  Lava,
-  Exit,
-  Hero,
-  BlastHole,
-  BlastDiamond,
-  Creature,
-  Release,
-};
-
-// The second pass in table form: the final kind of each kind (transient kinds become their final
-// kinds, Vacated and HeroVacated a hole with frame 0) and how that final kind then animates.
-enum class Animation : std::uint8_t { None, ClearFrame, Rotate, Mod6, MagicWall };
-
+// The passes' rules in dense tables, indexed by kind code, from the kinds' rows: a code without a
+// row rests and stays as it is.
 struct Settling {
   std::int32_t kind;
   Animation animation;
 };
 
-// Every kind code is below 200; the tables cover a byte, so that a kind indexes them directly.
-constexpr std::size_t kKindCodes = 256;
-
 constexpr std::array<FirstPassRule, kKindCodes> MakeFirstPassRules() {
   std::array<FirstPassRule, kKindCodes> rules{};
-  rules[Hole] = FirstPassRule::HoleFade;
-  rules[Stone] = FirstPassRule::Stone;
-  rules[Diamond] = FirstPassRule::Diamond;
-  rules[StoneFalling] = FirstPassRule::Falling;
-  rules[DiamondFalling] = FirstPassRule::Falling;
-  rules[Sand] = FirstPassRule::Sand;
-  rules[Lava] = FirstPassRule::Lava;
-  rules[Exit] = FirstPassRule::Exit;
-  rules[Hero] = FirstPassRule::Hero;
-  rules[BlastHole] = FirstPassRule::BlastHole;
-  rules[BlastDiamond] = FirstPassRule::BlastDiamond;
-  for (std::int32_t kind = HeapOfDiamondUp; kind <= HeapOfDiamondRight; ++kind)
-    rules[kind] = FirstPassRule::Creature;
-  for (std::int32_t kind = HeapOfHoleUp; kind <= HeapOfHoleRight; ++kind)
-    rules[kind] = FirstPassRule::Creature;
-  rules[MagicWallStone] = FirstPassRule::Release;
-  rules[MagicWallDiamond] = FirstPassRule::Release;
+  for (const KindFacts& facts : kKinds) rules[static_cast<std::size_t>(facts.kind)] = facts.firstPass;
   return rules;
 }
 
+// The final kind of each kind and how that final kind then animates.
 constexpr std::array<Settling, kKindCodes> MakeSettlings() {
   std::array<Settling, kKindCodes> table{};
   for (std::size_t kind = 0; kind < kKindCodes; ++kind) {
     table[kind] = {static_cast<std::int32_t>(kind), Animation::None};
   }
-  table[Vacated] = {Hole, Animation::ClearFrame};
-  table[HeroVacated] = {Hole, Animation::ClearFrame};
-  table[StoneMoved] = {Stone, Animation::None};
-  table[DiamondMoved] = {Diamond, Animation::Rotate};
-  table[Diamond] = {Diamond, Animation::Rotate};
-  table[DiamondFalling] = {DiamondFalling, Animation::Rotate};
-  table[LavaNew] = {Lava, Animation::Mod6};
-  table[Lava] = {Lava, Animation::Mod6};
-  for (std::int32_t kind = HeapOfDiamondUp; kind <= HeapOfDiamondRight; ++kind) {
-    table[static_cast<std::size_t>(kind)] = {kind, Animation::Mod6};
-    table[static_cast<std::size_t>(kind + kMovedCreatureOffset)] = {kind, Animation::Mod6};
+  for (const KindFacts& facts : kKinds) {
+    table[static_cast<std::size_t>(facts.kind)] = {facts.settlesAs, facts.animation};
   }
-  for (std::int32_t kind = HeapOfHoleUp; kind <= HeapOfHoleRight; ++kind) {
-    table[static_cast<std::size_t>(kind)] = {kind, Animation::Mod6};
-    table[static_cast<std::size_t>(kind + kMovedCreatureOffset)] = {kind, Animation::Mod6};
-  }
-  table[MagicWallActive] = {MagicWallActive, Animation::MagicWall};
-  table[MagicWallStone] = {MagicWallStone, Animation::MagicWall};
-  table[MagicWallDiamond] = {MagicWallDiamond, Animation::MagicWall};
   return table;
 }
 

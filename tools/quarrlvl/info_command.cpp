@@ -5,6 +5,7 @@
 #include "common/level_columns.h"
 #include "common/level_file.h"
 #include "common/scramble_codec.h"
+#include "common/storable_text.h"
 
 namespace quarrion::quarrlvl {
 namespace {
@@ -20,10 +21,7 @@ int Count(const LevelRecord& level, std::initializer_list<Element> elements) {
 // Text fields are shown quoted, with anything unprintable as '?', so a line stays one line.
 std::string Quoted(std::string_view text) {
   std::string shown = "\"";
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    shown += (byte >= 0x20 && byte < 0x7F && c != '"') ? c : '?';
-  }
+  for (const char c : text) shown += (IsStorableCharacter(c) && c != '"') ? c : '?';
   return shown + "\"";
 }
 

@@ -19,7 +19,7 @@ using world::World;
 using world::WorldState;
 
 // Draws exactly as the game's generator does, but its engine can be saved and restored.
-class CopyableRandom final : public world::RandomSource {
+class CopyableRandom final : public world::CaveRandom {
  public:
   explicit CopyableRandom(std::uint32_t seed) : engine(seed) {}
   int Uniform(int low, int high) override {
@@ -70,7 +70,7 @@ bool HeroCanEnter(std::int32_t kind) {
 struct DemoSearch::Impl {
   struct Seeded {
     explicit Seeded(std::uint32_t seed)
-        : random(new CopyableRandom(seed)), world(host, std::unique_ptr<world::RandomSource>(random)) {}
+        : random(new CopyableRandom(seed)), world(host, std::unique_ptr<world::CaveRandom>(random)) {}
     world::RecordingHost host;
     CopyableRandom* random;  // owned by world
     World world;

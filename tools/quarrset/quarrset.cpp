@@ -13,7 +13,7 @@
 #include "set_lines.h"
 #include "set_source.h"
 #include "simulation.h"
-#include "game/world/cell.h"
+#include "game/world/cell_kinds.h"
 
 namespace quarrion::quarrset {
 namespace {
@@ -123,26 +123,13 @@ std::optional<int> LoadForLevel(const Options& options, Streams io, Loaded& load
   return std::nullopt;
 }
 
-// The letter a cell kind is drawn with in the source, so a designer sees where the moves led.
+// The letter a cell kind is drawn with in the source, so a designer sees where the moves led: the
+// letter of the element it is a state of, "x" for an explosion.
 char LetterOfKind(std::int32_t kind) {
-  switch (kind) {
-    case world::Hole: return ' ';
-    case world::Sand: return '.';
-    case world::Granite: return '#';
-    case world::Wall: return 'o';
-    case world::Stone: case world::StoneFalling: return '*';
-    case world::Diamond: case world::DiamondFalling: return '+';
-    case world::Lava: return 'G';
-    case world::Exit: return 'E';
-    case world::Hero: return '0';
-    case world::MagicWall: case world::MagicWallActive: case world::MagicWallStone:
-    case world::MagicWallDiamond: return 'O';
-    case world::BlastHole: case world::BlastDiamond: return 'x';
-    default: break;
-  }
-  if (world::IsHeapOfDiamond(kind)) return 'F';
-  if (world::IsHeapOfHole(kind)) return 'B';
-  return '?';
+  const world::KindFacts* facts = world::FindKind(kind);
+  if (facts == nullptr || world::IsTransient(kind)) return '?';
+  if (facts->element) return LetterOf(*facts->element);
+  return facts->family == world::Family::Blast ? 'x' : '?';
 }
 
 // Plays the given moves (under --seed, default 1) and shows the cave and the counters where they end.

@@ -2,7 +2,9 @@
 
 #include <optional>
 
+#include "common/decimal_number.h"
 #include "common/level_check.h"
+#include "common/storable_text.h"
 #include "move_script.h"
 
 namespace quarrion::quarrset {
@@ -26,23 +28,6 @@ std::string_view Trimmed(std::string_view text) {
 bool IsBlankOrComment(std::string_view line) {
   const std::string_view text = Trimmed(line);
   return text.empty() || text[0] == '#';
-}
-
-bool IsPrintable(std::string_view text) {
-  for (const char c : text) {
-    if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E) return false;
-  }
-  return true;
-}
-
-std::optional<int> ParseNumber(std::string_view text) {
-  if (text.empty() || text.size() > 4) return std::nullopt;
-  int value = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  return value;
 }
 
 // Walks the source line by line and builds the set, stopping at the first fault.
@@ -76,7 +61,7 @@ class Parser {
     if (key.starts_with("level")) return StartLevel(number, key, value);
     if (key == "description" || key == "author") {
       if (!set_.levels.empty()) return Fault(number, std::string(key) + " belongs before level 1");
-      if (value.size() > static_cast<std::size_t>(kMaxSetTextLength) || !IsPrintable(value))
+      if (value.size() > static_cast<std::size_t>(kMaxSetTextLength) || !IsStorableText(value))
         return Fault(number, std::string(key) + " must be at most 30 printable characters");
       (key == "description" ? set_.description : set_.author) = std::string(value);
       return std::nullopt;
@@ -108,10 +93,10 @@ class Parser {
 
   std::optional<Error> StartLevel(int number, std::string_view key, std::string_view name) {
     if (auto error = FinishLevel()) return error;
-    const std::optional<int> n = ParseNumber(Trimmed(key.substr(5)));
+    const std::optional<int> n = ParseDecimal(Trimmed(key.substr(5)));
     const int expected = static_cast<int>(set_.levels.size()) + 1;
     if (!n || *n != expected) return Fault(number, "expected 'level " + std::to_string(expected) + ":'");
-    if (name.size() > static_cast<std::size_t>(kMaxNameLength) || !IsPrintable(name))
+    if (name.size() > static_cast<std::size_t>(kMaxNameLength) || !IsStorableText(name))
       return Fault(number, "a level name is at most 20 printable characters");
     LevelSource level;
     level.record.name = std::string(name);
@@ -125,7 +110,7 @@ class Parser {
 
   std::optional<Error> Number(int number, std::string_view value, Range range, int& target,
                               std::string_view key) {
-    const std::optional<int> n = ParseNumber(value);
+    const std::optional<int> n = ParseDecimal(value);
     if (!n || *n < range.low || *n > range.high) {
       return Fault(number, std::string(key) + " must be a number from " +
                                std::to_string(range.low) + " to " + std::to_string(range.high));

@@ -6,7 +6,7 @@
 
 #include "editor/document/level_document.h"
 
-namespace quarrion {
+namespace quarrion::editor {
 namespace {
 
 // The window redraws only what it is told about, so a change without its notice is a stale screen.
@@ -56,4 +56,4 @@ TEST(DocumentListener, EveryVisibleChangeIsAnnounced) {
 }
 
 }  // namespace
-}  // namespace quarrion
+}  // namespace quarrion::editor

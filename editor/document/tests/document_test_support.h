@@ -12,7 +12,7 @@
 #include "editor/document/level_document.h"
 #include "editor/document/system_shell.h"
 
-namespace quarrion {
+namespace quarrion::editor {
 
 // Answers the file dialogs and questions from a script and keeps every message box it was shown.
 class ScriptedDialogs : public Dialogs {
@@ -112,4 +112,4 @@ class ScratchTest : public testing::Test {
   std::filesystem::path dir_;
 };
 
-}  // namespace quarrion
+}  // namespace quarrion::editor

@@ -5,11 +5,11 @@
 
 #include "editor/document/level_document.h"
 
-namespace quarrion {
+namespace quarrion::editor {
 namespace {
 
 // Draws from a list, so a fill's choices are known; counts the draws and the seedings.
-class ScriptedRandom : public RandomSource {
+class ScriptedRandom : public StoneFillRandom {
  public:
   explicit ScriptedRandom(std::vector<int> draws) : draws_(std::move(draws)) {}
   void SeedFromClock() override { ++seeds; }
@@ -193,4 +193,4 @@ TEST(EditingCommands, RandomStonesDrawForEveryCellColumnByColumn) {
 }
 
 }  // namespace
-}  // namespace quarrion
+}  // namespace quarrion::editor

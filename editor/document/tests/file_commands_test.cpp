@@ -9,7 +9,7 @@
 #include "document_test_support.h"
 #include "editor/document/file_commands.h"
 
-namespace quarrion {
+namespace quarrion::editor {
 namespace {
 
 namespace fs = std::filesystem;
@@ -386,4 +386,4 @@ TEST_F(FileCommandsTest, SaveLevelsAsOpensInTheFolderOfTheDocument) {
 }
 
 }  // namespace
-}  // namespace quarrion
+}  // namespace quarrion::editor

@@ -3,7 +3,7 @@
 #include "editor/document/level_document.h"
 #include "editor/document/level_fields.h"
 
-namespace quarrion {
+namespace quarrion::editor {
 namespace {
 
 TEST(LevelFields, TypedNumbersAreClampedToTheirRange) {
@@ -94,4 +94,4 @@ TEST(LevelFields, ResetShowsLevelOneAndKeepsSetTextsUndoAndClipboard) {
 }
 
 }  // namespace
-}  // namespace quarrion
+}  // namespace quarrion::editor

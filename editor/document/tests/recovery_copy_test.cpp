@@ -5,7 +5,7 @@
 #include "document_test_support.h"
 #include "editor/document/recovery_copy.h"
 
-namespace quarrion {
+namespace quarrion::editor {
 namespace {
 
 namespace fs = std::filesystem;
@@ -169,4 +169,4 @@ TEST_F(RecoveryCopyTest, WritesOnlyAfterAChange) {
 }
 
 }  // namespace
-}  // namespace quarrion
+}  // namespace quarrion::editor

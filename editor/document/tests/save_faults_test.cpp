@@ -17,7 +17,7 @@
 #include "document_test_support.h"
 #include "editor/document/file_commands.h"
 
-namespace quarrion {
+namespace quarrion::editor {
 namespace {
 
 namespace fs = std::filesystem;
@@ -252,4 +252,4 @@ TEST_F(SaveFaults, FolderNotWritable) {
 }
 
 }  // namespace
-}  // namespace quarrion
+}  // namespace quarrion::editor

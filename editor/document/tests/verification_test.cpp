@@ -5,7 +5,7 @@
 #include "document_test_support.h"
 #include "editor/document/verification.h"
 
-namespace quarrion {
+namespace quarrion::editor {
 namespace {
 
 LevelRecord Playable() {
@@ -85,4 +85,4 @@ TEST(Verification, CommandsShowOneMessage) {
 }
 
 }  // namespace
-}  // namespace quarrion
+}  // namespace quarrion::editor

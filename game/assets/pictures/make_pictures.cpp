@@ -16,9 +16,7 @@
 #include "game/assets/pictures/editor_palette.h"
 #include "game/assets/pictures/picture_palette.h"
 #include "game/assets/pictures/png_file.h"
-#ifdef QUARRION_HAVE_TEXT_PICTURES
 #include "game/assets/pictures/text/text_pictures.h"
-#endif
 
 namespace quarrion::assets {
 namespace {
@@ -125,13 +123,11 @@ bool WriteAll(const Options& options, const PictureSet& all, const std::array<Pi
 bool Run(const Options& options) {
   PictureSet cave, text, all;
   art::AddCavePictures(cave);
-#ifdef QUARRION_HAVE_TEXT_PICTURES
   try {
     AddTextPictures(text);
   } catch (const std::exception& e) {
     return Fail(std::string("text pictures: ") + e.what());
   }
-#endif
   if (!Merge(cave, text, all) || !CheckColours(cave, text, all)) return false;
   return WriteAll(options, all, MakeEditorPalette(cave));
 }

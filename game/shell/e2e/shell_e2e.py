@@ -5,8 +5,8 @@ the window in the middle of a blocking screen.
     shell_e2e.py FLOW GAME_DIR SHOTS_DIR
 
 Each flow plays in a scratch copy of GAME_DIR on its own display with real key events and saves
-screenshots into SHOTS_DIR. Exits 77 (skipped) when the game has not been built. The session
-helpers are the screens' (PYTHONPATH names their folder).
+screenshots into SHOTS_DIR; a game folder without the game fails. The session helpers are the
+screens' (PYTHONPATH names their folder).
 """
 
 import os
@@ -20,7 +20,7 @@ sys.dont_write_bytecode = True  # nothing written into the source folder
 
 import fixtures  # noqa: E402
 import sprite_font  # noqa: E402
-from quarrion_session import SKIP, Failure, Session, decode_lines, encode_lines, play_flow  # noqa: E402
+from quarrion_session import Failure, Session, decode_lines, encode_lines, play_flow  # noqa: E402
 
 EXIT_CLOSED = 28
 HERO_PICTURES = range(63, 75)
@@ -226,7 +226,7 @@ def main():
     name, game_dir, shots_dir = sys.argv[1:]
     if not os.path.exists(os.path.join(game_dir, "Quarrgame")):
         print("no Quarrgame in", game_dir)
-        return SKIP
+        return 1
     if name in PLAIN_FLOWS:
         try:
             PLAIN_FLOWS[name](game_dir, shots_dir)

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "game/assets/pictures/image.h"
 #include "game/shell/platform/dxdraw.h"
 
 namespace quarrion::platform {
 
-inline constexpr int kImageCount = 173;
+// As many pictures as the generator writes into the game folder.
+inline constexpr int kImageCount = assets::kPictureCount;
 
 // The image list (ImageG): the game's numbered pictures, drawn onto an indexed surface with
 // their own transparent colour and clipped at its edges.

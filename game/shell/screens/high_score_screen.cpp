@@ -32,10 +32,11 @@ std::string Headline(int levelNumber) {
 
 }  // namespace
 
-HighScoreScreen::HighScoreScreen(ScreenHost& host, ScreenState& state,
+HighScoreScreen::HighScoreScreen(ScreenHost& host, ScreenState& state, ScreenTimers& timers,
                                  std::function<void()> returnToTitle)
     : host_(host),
       state_(state),
+      timers_(timers),
       returnToTitle_(std::move(returnToTitle)),
       random_(static_cast<std::mt19937::result_type>(
           std::chrono::steady_clock::now().time_since_epoch().count())) {}
@@ -43,7 +44,7 @@ HighScoreScreen::HighScoreScreen(ScreenHost& host, ScreenState& state,
 void HighScoreScreen::RankScore() {
   state_.ScreenMode = kScreenHighScores;
   rank_ = table_.Rank(host_.world().state().Score);
-  host_.timer(kHighScoreTimer).SetEnabled(true);
+  timers_.screen(kHighScoreTimer).Enter();
   state_.LastKey = 0;
 }
 

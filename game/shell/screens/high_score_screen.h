@@ -8,6 +8,7 @@
 #include "game/shell/screens/high_score_table.h"
 #include "game/shell/screens/screen_host.h"
 #include "game/shell/screens/screen_state.h"
+#include "game/shell/screens/timed_screens.h"
 
 namespace quarrion::shell {
 
@@ -15,9 +16,10 @@ namespace quarrion::shell {
 // and, when the game's score earned a place, the name entry. Driven by Timer4 every 100 ms from
 // the rank until Escape; a demo game skips it. Owns the table and the name typed last, which is
 // offered again the next time a score qualifies.
-class HighScoreScreen {
+class HighScoreScreen final : public TimedScreen {
  public:
-  HighScoreScreen(ScreenHost& host, ScreenState& state, std::function<void()> returnToTitle);
+  HighScoreScreen(ScreenHost& host, ScreenState& state, ScreenTimers& timers,
+                  std::function<void()> returnToTitle);
 
   HighScoreTable& table() { return table_; }
   int HighScoreRank() const { return rank_; }
@@ -26,6 +28,7 @@ class HighScoreScreen {
   // Ranks the game's score and shows the screen from the next Timer4 tick.
   void RankScore();
   void Timer4Timer();
+  void Tick() override { Timer4Timer(); }
 
  private:
   void DrawDiamondBorder();
@@ -37,6 +40,7 @@ class HighScoreScreen {
 
   ScreenHost& host_;
   ScreenState& state_;
+  ScreenTimers& timers_;
   std::function<void()> returnToTitle_;
   HighScoreTable table_;
   int rank_ = 0;             // 0, or the place a pending name entry will take

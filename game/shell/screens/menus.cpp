@@ -1,5 +1,6 @@
 #include "game/shell/screens/menus.h"
 
+#include "common/direction.h"
 #include "game/shell/platform/dxdraw.h"
 #include "game/shell/platform/input.h"
 #include "game/shell/platform/timer.h"
@@ -21,7 +22,6 @@ constexpr int kConfirmSound = world::sound::kDiamondLands;
 constexpr int kExitPauseMs = 200;
 constexpr int kExitSetupPauseMs = 50;
 
-enum Direction { kNone = 0, kUp = 1, kDown = 2, kLeft = 3, kRight = 4 };
 enum TitleItem { kPlayGame = 1, kSetup, kCredits, kExit };
 enum SetupItem { kLevels = 1, kSpeedGame, kMusic, kSoundItem, kFullScreenItem, kExitSetup };
 enum StartLevelItem { kLevel1 = 1, kLevel10, kDemo };
@@ -32,10 +32,10 @@ struct DirectionKey {
   Direction direction;
 };
 constexpr DirectionKey kDirectionKeys[] = {
-    {platform::InputState::kLeft, kLeft},
-    {platform::InputState::kRight, kRight},
-    {platform::InputState::kUp, kUp},
-    {platform::InputState::kDown, kDown},
+    {platform::InputState::kLeft, Left},
+    {platform::InputState::kRight, Right},
+    {platform::InputState::kUp, Up},
+    {platform::InputState::kDown, Down},
 };
 
 void RemoveConfirmKeys(platform::Input& input) {
@@ -55,7 +55,7 @@ const MenuItemPictures* ItemUnder(std::uint8_t cursor, const auto& items) {
 int& Menus::MenuDirection() { return host_.world().state().MenuDirection; }
 
 void Menus::PollMenuKeys() {
-  MenuDirection() = kNone;
+  MenuDirection() = NoDirection;
   host_.world().state().Grab = 0;
   if (state_.KeyHeld != 0) return;
   platform::Input& input = host_.input();
@@ -72,20 +72,18 @@ void Menus::PollMenuKeys() {
     state_.KeyHeld = -1;
   }
   // Escape means something only in the setup menu.
-  if (input.Down(platform::InputState::kButton3) && host_.timer(kSetupTimer).Enabled()) {
-    RemoveConfirmKeys(input);
-    LeaveSetup();
+  if (input.Down(platform::InputState::kButton3)) {
+    if (TimedScreen* screen = timers_.Current()) screen->Escape();
   }
 }
 
 void Menus::ConfirmMenuItem() {
-  if (host_.timer(kTitleTimer).Enabled()) {
-    ConfirmTitleItem();
-  } else if (host_.timer(kStartLevelTimer).Enabled()) {
-    ConfirmStartLevelItem();
-  } else if (host_.timer(kSetupTimer).Enabled()) {
-    ConfirmSetupItem();
-  }
+  if (TimedScreen* screen = timers_.Current()) screen->Confirm();
+}
+
+void Menus::EscapeSetup() {
+  RemoveConfirmKeys(host_.input());
+  LeaveSetup();
 }
 
 void Menus::ConfirmTitleItem() {
@@ -162,48 +160,57 @@ void Menus::ConfirmSetupItem() {
 }
 
 void Menus::EnterSetup() {
-  host_.timer(kTitleTimer).SetEnabled(false);
+  timers_.screen(kTitleTimer).Leave();
   CircleWipe(host_);
   state_.MenuCursor = 1;
-  host_.timer(kSetupTimer).SetEnabled(true);
+  timers_.screen(kSetupTimer).Enter();
 }
 
 void Menus::LeaveSetup() {
-  host_.timer(kSetupTimer).SetEnabled(false);
+  timers_.screen(kSetupTimer).Leave();
   CircleWipe(host_);
   state_.MenuCursor = 1;
-  host_.timer(kTitleTimer).SetEnabled(true);
+  timers_.screen(kTitleTimer).Enter();
 }
 
 void Menus::OpenStartLevelMenu() {
-  host_.timer(kTitleTimer).SetEnabled(false);
-  host_.timer(kStartLevelTimer).SetEnabled(true);
+  timers_.screen(kTitleTimer).Leave();
+  timers_.screen(kStartLevelTimer).Enter();
 }
 
 // The title resumes with the cursor still on CREDITS.
 void Menus::ShowCredits() {
-  host_.timer(kTitleTimer).SetEnabled(false);
+  timers_.screen(kTitleTimer).Leave();
   CircleWipe(host_);
   ScrollCredits(host_);
   CircleWipe(host_);
-  host_.timer(kTitleTimer).SetEnabled(true);
+  timers_.screen(kTitleTimer).Enter();
 }
 
 void Menus::MoveCursorUpDown(int items) {
-  if (MenuDirection() == kUp) {
+  if (MenuDirection() == Up) {
     --state_.MenuCursor;
-    MenuDirection() = kNone;
+    MenuDirection() = NoDirection;
     host_.PlaySound(kCursorSound);
-  } else if (MenuDirection() == kDown) {
+  } else if (MenuDirection() == Down) {
     ++state_.MenuCursor;
-    MenuDirection() = kNone;
+    MenuDirection() = NoDirection;
     host_.PlaySound(kCursorSound);
   }
   if (state_.MenuCursor == 0) state_.MenuCursor = static_cast<std::uint8_t>(items);
   if (state_.MenuCursor == items + 1) state_.MenuCursor = 1;
 }
 
+// The menu track is opened after the first title frame is on the screen (see GameWindow).
 void Menus::Timer1Timer() {
+  TitleTick();
+  if (state_.MenuMusicPending) {
+    state_.MenuMusicPending = false;
+    host_.OpenMenuMusic();
+  }
+}
+
+void Menus::TitleTick() {
   if (host_.FullScreen() == 1 && state_.FullScreenApplied == 0) {
     state_.FullScreenApplied = -1;
     host_.SwitchFullScreen();
@@ -227,10 +234,10 @@ void Menus::Timer3Timer() {
   DrawStartLevel();
   PollMenuKeys();
   // Left and right click even at the ends, where the cursor stays.
-  if (MenuDirection() == kLeft) {
+  if (MenuDirection() == Left) {
     --state_.MenuCursor;
     host_.PlaySound(kCursorSound);
-  } else if (MenuDirection() == kRight) {
+  } else if (MenuDirection() == Right) {
     ++state_.MenuCursor;
     host_.PlaySound(kCursorSound);
   }

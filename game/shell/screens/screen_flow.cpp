@@ -15,11 +15,11 @@ constexpr int kLivesPerGame = 3;
 constexpr int kLivesPerTestRun = 5;
 constexpr int kTestRunMusicLevel = 2;
 
-void ShowTitle(ScreenHost& host, ScreenState& state) {
+void ShowTitle(ScreenHost& host, ScreenState& state, ScreenTimers& timers) {
   state.ScreenMode = kScreenMenus;
   host.OpenMenuMusic();
   state.MenuCursor = 1;
-  host.timer(kTitleTimer).SetEnabled(true);
+  timers.screen(kTitleTimer).Enter();
 }
 
 void WritePleaseWait(ScreenHost& host) {
@@ -39,7 +39,7 @@ void ScreenFlow::StartGame() {
   host_.ClearPaused();
   host_.StopMusic();
   game.LifePoints = 0;
-  host_.timer(kStartLevelTimer).SetEnabled(false);
+  timers_.screen(kStartLevelTimer).Leave();
   game.Lives = kLivesPerGame;
   if (!host_.LoadLevel(game.LevelNumber)) {
     AbandonStart();
@@ -53,14 +53,14 @@ void ScreenFlow::StartGame() {
 
 void ScreenFlow::AbandonStart() {
   state_.DemoMode = 0;
-  ShowTitle(host_, state_);
+  ShowTitle(host_, state_, timers_);
 }
 
 void ScreenFlow::ShowTestRunWait() {
   world::WorldState& game = host_.world().state();
   host_.SetMidi(1);
   game.LifePoints = 0;
-  host_.timer(kTitleTimer).SetEnabled(false);
+  timers_.screen(kTitleTimer).Leave();
   game.Lives = kLivesPerTestRun;
   game.LevelNumber = 0;
   WritePleaseWait(host_);
@@ -76,12 +76,12 @@ void ScreenFlow::ShowTestRunWait() {
 }
 
 void ScreenFlow::ReturnToTitle() {
-  host_.timer(kHighScoreTimer).SetEnabled(false);
+  timers_.screen(kHighScoreTimer).Leave();
   state_.DemoMode = 0;
   host_.StopAllSounds();
   host_.StopMusic();
   CircleWipe(host_);
-  ShowTitle(host_, state_);
+  ShowTitle(host_, state_, timers_);
 }
 
 }  // namespace quarrion::shell

@@ -2,6 +2,7 @@
 
 #include "game/shell/screens/screen_host.h"
 #include "game/shell/screens/screen_state.h"
+#include "game/shell/screens/timed_screens.h"
 
 namespace quarrion::shell {
 
@@ -10,7 +11,8 @@ namespace quarrion::shell {
 // the high-score screen is left.
 class ScreenFlow {
  public:
-  ScreenFlow(ScreenHost& host, ScreenState& state) : host_(host), state_(state) {}
+  ScreenFlow(ScreenHost& host, ScreenState& state, ScreenTimers& timers)
+      : host_(host), state_(state), timers_(timers) {}
 
   void StartGame();
   void ShowTestRunWait();
@@ -22,6 +24,7 @@ class ScreenFlow {
 
   ScreenHost& host_;
   ScreenState& state_;
+  ScreenTimers& timers_;
 };
 
 }  // namespace quarrion::shell

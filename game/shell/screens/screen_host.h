@@ -8,7 +8,6 @@ class Clock;
 class DXDraw;
 class ImageList;
 class Input;
-class Timer;
 }  // namespace quarrion::platform
 
 namespace quarrion::world {
@@ -32,8 +31,6 @@ class ScreenHost {
   virtual platform::ImageList& imageG() = 0;
   virtual platform::Input& input() = 0;  // the polled keyboard state
   virtual platform::Clock& clock() = 0;
-  // Timer1..Timer4 of the main window, by number.
-  virtual platform::Timer& timer(int number) = 0;
   // Takes in pending window events without running timers or idle work, so that the keyboard
   // state stays fresh while a blocking screen holds the loop (Window::PumpEvents). False once the
   // player asked to close the window, or CloseMainWindow ran: a blocking screen then ends early.

@@ -14,7 +14,7 @@ enum ScreenModeValue : std::uint8_t {
 
 inline constexpr std::uint8_t kTestRunOn = 7;
 
-// The main window's timers by number: the menu each drives.
+// The main window's timers by number: the screen each drives (the table is in screens.cpp).
 inline constexpr int kTitleTimer = 1;       // Timer1, 20 ms
 inline constexpr int kSetupTimer = 2;       // Timer2, 100 ms
 inline constexpr int kStartLevelTimer = 3;  // Timer3, 100 ms
@@ -35,6 +35,7 @@ struct ScreenState {
   int LastShift = 0;            // 1 when Shift was held at that key-down
   int DemoMode = 0;             // -1 while a game started from Demo runs
   int FullScreenApplied = 0;    // -1 once the title made the start-up switch to full screen
+  bool MenuMusicPending = false;  // the menu track waits for the first title tick
 };
 
 }  // namespace quarrion::shell

@@ -9,18 +9,31 @@
 
 namespace quarrion::shell {
 
+// The timed screens, one row each: its timer, the timer's interval, the screen. The rows are in
+// the order the confirm key looks for the enabled timer (title, start level, setup); at most one
+// runs at a time.
 struct Screens::Parts {
   explicit Parts(ScreenHost& host)
       : host(host),
-        flow(host, state),
-        menus(host, state, flow),
-        highScores(host, state, [this] { flow.ReturnToTitle(); }) {}
+        flow(host, state, timers),
+        menus(host, state, flow, timers),
+        highScores(host, state, timers, [this] { flow.ReturnToTitle(); }),
+        timers({
+            {kTitleTimer, 20, title},
+            {kStartLevelTimer, 100, startLevel},
+            {kSetupTimer, 100, setup},
+            {kHighScoreTimer, 100, highScores},
+        }) {}
 
   ScreenHost& host;
   ScreenState state;
-  ScreenFlow flow;
+  ScreenFlow flow;  // the screens keep a reference to the timers, which come last
   Menus menus;
+  MenuScreen title{menus, &Menus::Timer1Timer, &Menus::ConfirmTitleItem};
+  MenuScreen startLevel{menus, &Menus::Timer3Timer, &Menus::ConfirmStartLevelItem};
+  MenuScreen setup{menus, &Menus::Timer2Timer, &Menus::ConfirmSetupItem, &Menus::EscapeSetup};
   HighScoreScreen highScores;
+  ScreenTimers timers;
 };
 
 Screens::Screens(ScreenHost& host) : parts_(std::make_unique<Parts>(host)) {}
@@ -30,10 +43,8 @@ ScreenState& Screens::state() { return parts_->state; }
 const ScreenState& Screens::state() const { return parts_->state; }
 HighScoreTable& Screens::highScores() { return parts_->highScores.table(); }
 
-void Screens::Timer1Timer() { parts_->menus.Timer1Timer(); }
-void Screens::Timer2Timer() { parts_->menus.Timer2Timer(); }
-void Screens::Timer3Timer() { parts_->menus.Timer3Timer(); }
-void Screens::Timer4Timer() { parts_->highScores.Timer4Timer(); }
+ScreenTimers& Screens::timers() { return parts_->timers; }
+const ScreenTimers& Screens::timers() const { return parts_->timers; }
 
 void Screens::FormKeyDown(int virtualKey, bool shift) {
   parts_->state.LastKey = virtualKey;

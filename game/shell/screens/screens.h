@@ -5,13 +5,15 @@
 #include "game/shell/screens/high_score_table.h"
 #include "game/shell/screens/screen_host.h"
 #include "game/shell/screens/screen_state.h"
+#include "game/shell/screens/timed_screens.h"
 
 namespace quarrion::shell {
 
 // The game's screens outside play and the flow between them: the title, setup and start-level
 // menus, the credits, the start of a game, the level intro, GAME OVER, the high-score screen and
-// the return to the title. The main window owns one for the whole run, wires Timer1..Timer4 to
-// the tick handlers and forwards its key events and the world's screen requests here.
+// the return to the title. The main window owns one for the whole run, registers the timers of
+// its timed screens (Timer1..Timer4) with its loop and forwards its key events and the world's
+// screen requests here.
 class Screens {
  public:
   explicit Screens(ScreenHost& host);
@@ -21,11 +23,10 @@ class Screens {
   const ScreenState& state() const;
   HighScoreTable& highScores();
 
-  // Timer handlers.
-  void Timer1Timer();  // title menu, 20 ms
-  void Timer2Timer();  // setup menu, 100 ms
-  void Timer3Timer();  // start-level menu, 100 ms
-  void Timer4Timer();  // high-score screen, 100 ms
+  // Timer1..Timer4 and the screens they drive: title 20 ms, setup, start level and high scores
+  // 100 ms each.
+  ScreenTimers& timers();
+  const ScreenTimers& timers() const;
 
   // Window key events (virtual-key codes).
   void FormKeyDown(int virtualKey, bool shift);

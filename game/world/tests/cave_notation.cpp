@@ -1,57 +1,25 @@
 #include "cave_notation.h"
 
-#include <array>
 #include <stdexcept>
-#include <utility>
 
 #include "game/world/input_code.h"
 
 namespace quarrion::world::test {
 namespace {
 
-constexpr std::array<std::pair<char, std::int32_t>, 24> kNotation{{
-    {' ', Hole},
-    {'#', Granite},
-    {'*', Stone},
-    {'.', Sand},
-    {'+', Diamond},
-    {'o', Wall},
-    {'G', Lava},
-    {'E', Exit},
-    {'0', Hero},
-    {'O', MagicWall},
-    {'M', MagicWallActive},
-    {'v', StoneFalling},
-    {'V', DiamondFalling},
-    {'x', BlastHole},
-    {'X', BlastDiamond},
-    {'F', HeapOfDiamondUp},
-    {'f', HeapOfDiamondDown},
-    {'[', HeapOfDiamondLeft},
-    {']', HeapOfDiamondRight},
-    {'B', HeapOfHoleUp},
-    {'b', HeapOfHoleDown},
-    {'(', HeapOfHoleLeft},
-    {'S', MagicWallStone},
-    {'D', MagicWallDiamond},
-}};
-
+// The notation is the kinds' rows; an open exit, a frame of the exit, is 'e'.
 std::int32_t KindOf(char c) {
   if (c == 'e') return Exit;
-  if (c == ')') return HeapOfHoleRight;
-  for (const auto& [letter, kind] : kNotation) {
-    if (letter == c) return kind;
+  for (const KindFacts& facts : kKinds) {
+    if (facts.notation != 0 && facts.notation == c) return facts.kind;
   }
   throw std::invalid_argument(std::string("no cave notation for '") + c + "'");
 }
 
 char LetterOf(const Cell& cell) {
   if (cell.kind == Exit) return cell.frame == 1 ? 'e' : 'E';
-  if (cell.kind == HeapOfHoleRight) return ')';
-  for (const auto& [letter, kind] : kNotation) {
-    if (kind == cell.kind) return letter;
-  }
-  return '?';
+  const KindFacts* facts = FindKind(cell.kind);
+  return facts != nullptr && facts->notation != 0 ? facts->notation : '?';
 }
 
 int MoveCode(char move) {

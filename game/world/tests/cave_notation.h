@@ -22,7 +22,7 @@ namespace quarrion::world::test {
 using Rows = std::vector<std::string>;
 
 // Draws that tests choose; once the script is used up every draw gives its low end.
-class ScriptedRandom final : public RandomSource {
+class ScriptedRandom final : public CaveRandom {
  public:
   explicit ScriptedRandom(std::deque<int>* script) : script_(script) {}
   int Uniform(int low, int high) override;
@@ -37,7 +37,7 @@ struct Scene {
   RecordingHost host;
   std::deque<int> draws;
   ScriptedRandom* random = new ScriptedRandom(&draws);  // owned by the world
-  World world{host, std::unique_ptr<RandomSource>(random)};
+  World world{host, std::unique_ptr<CaveRandom>(random)};
 
   // Fills the cave from rows (frames 0, exits by their letter) and sets HeroX/HeroY, HeroAlive 1,
   // LavaActive when there is lava, TimeLeft 100 and Required 99; other counters stay zero.

@@ -34,6 +34,17 @@ TEST(LoadLevel, ReadsTheNumbersTheNameAndTheLetters) {
   EXPECT_EQ(scene.host.TakeSounds(), "-10 -12");
 }
 
+// The game reads the numbers as the editor does: a sign is part of the number, and no range is
+// checked.
+TEST(LoadLevel, SignedNumbersAreReadAsTheyStand) {
+  Scene scene;
+  scene.world.SetLevelLines(LevelBlock({"#0#"}, "TIME=-05 COST=-5 COSTADD=+7 JUVCVOT=-1 "), "t.lv1");
+  ASSERT_FALSE(scene.world.LoadTestLevel());
+  const WorldState& state = scene.world.state();
+  EXPECT_EQ(std::vector({state.TimeLeft, state.Cost, state.CostAdd, state.Required}),
+            std::vector({-5, -5, 7, -1}));
+}
+
 TEST(LoadLevel, UnknownLettersKeepWhatThePreviousLevelLeftAndLavaDoesNotCarryOver) {
   Scene scene;
   scene.world.SetLevelLines(LevelSetOf({LevelBlock({"#0+G"}), LevelBlock({"#0??"})}), "set.lvl");

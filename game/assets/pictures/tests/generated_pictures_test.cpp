@@ -91,7 +91,6 @@ TEST_F(GeneratedPictures, SandIsTheOnlyOpaquePictureInTheGameAndThePaletteIsOpaq
   for (const Picture& p : palette_) EXPECT_FALSE(p.transparent);
 }
 
-#ifdef QUARRION_HAVE_TEXT_PICTURES
 TEST_F(GeneratedPictures, TextPicturesHaveTheSizesTheScreensLayOutWith) {
   constexpr std::array<int, 10> kDigitWidths{16, 11, 14, 14, 16, 16, 15, 16, 15, 15};
   constexpr std::array<int, 26> kLetterWidths{16, 15, 16, 16, 17, 14, 17, 17, 14, 16, 15, 14, 22,
@@ -111,7 +110,6 @@ TEST_F(GeneratedPictures, TextPicturesHaveTheSizesTheScreensLayOutWith) {
     EXPECT_EQ(Pic(index).image.height, height) << index;
   }
 }
-#endif
 
 TEST_F(GeneratedPictures, EverySandShapeIsWornOnExactlyTheSidesThatAreNotSand) {
   constexpr int kUp = 1, kRight = 2, kDown = 4, kLeft = 8;

@@ -11,8 +11,6 @@ import subprocess
 import tempfile
 import time
 
-SKIP = 77  # ctest's SKIP_RETURN_CODE
-
 
 class Failure(Exception):
     pass

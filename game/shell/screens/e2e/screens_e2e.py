@@ -5,7 +5,7 @@
 
 Each flow starts the game in a scratch copy of GAME_DIR on its own display, walks through the
 screens with the keyboard, waits for each screen by looking for its pictures and saves a
-screenshot of it into SHOTS_DIR. Exits 77 (skipped) when the game has not been built.
+screenshot of it into SHOTS_DIR. A game folder without the game fails.
 """
 
 import os
@@ -16,7 +16,7 @@ sys.dont_write_bytecode = True  # nothing written into the source folder
 
 import fixtures  # noqa: E402
 import sprite_font  # noqa: E402
-from quarrion_session import SKIP, Failure, Session, decode_lines, play_flow  # noqa: E402
+from quarrion_session import Failure, Session, decode_lines, play_flow  # noqa: E402
 
 TITLE_ITEMS = {1: (81, 150, 250), 2: (83, 215, 300), 3: (85, 180, 340), 4: (87, 240, 380)}
 TITLE = [(88, 100, 150), (91, 18, 50)]
@@ -357,7 +357,7 @@ def main():
     flow, game_dir, shots_dir = FLOWS[sys.argv[1]], sys.argv[2], sys.argv[3]
     if not os.path.exists(os.path.join(game_dir, "Quarrgame")):
         print("no Quarrgame in", game_dir)
-        return SKIP
+        return 1
     try:
         session = Session(flow.__name__, game_dir, shots_dir, getattr(flow, "prepare", fixtures.windowed_game))
     except Failure as failure:

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "game/shell/screens/key_line.h"
 #include "screens_rig.h"
 
@@ -134,6 +136,15 @@ TEST(MenuKeys, WhileTheSurfaceCannotBeDrawnNoMenuDrawsOrReadsKeys) {
     EXPECT_EQ(Cursor(rig), 3) << menu;
     EXPECT_EQ(rig.TakeCalls(), "sound 6") << menu;
   }
+}
+
+// The table of timed screens names Timer1..Timer4 and nothing else: a number outside it is a
+// fault, not some other screen's timer.
+TEST(ScreenTimers, EachTimedScreenHasItsTimerAndIntervalAndNoOtherNumberIsATimer) {
+  ScreensRig rig;
+  const int intervals[] = {20, 100, 100, 100};
+  for (int t = 1; t <= 4; ++t) EXPECT_EQ(rig.timer(t).Interval(), intervals[t - 1]) << t;
+  for (const int number : {0, 5, -1}) EXPECT_THROW(rig.timer(number), std::out_of_range) << number;
 }
 
 TEST(MenuKeys, EscapeLeavesOnlyTheSetupMenuAndWithoutTheClickAndPauseOfExitSetup) {

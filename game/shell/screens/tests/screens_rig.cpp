@@ -3,14 +3,9 @@
 namespace quarrion::shell::test {
 
 ScreensRig::ScreensRig() {
-  Screens* s = &screens;
-  timers_[0].SetOnTimer([s] { s->Timer1Timer(); });
-  timers_[1].SetOnTimer([s] { s->Timer2Timer(); });
-  timers_[2].SetOnTimer([s] { s->Timer3Timer(); });
-  timers_[3].SetOnTimer([s] { s->Timer4Timer(); });
-  for (platform::Timer& t : timers_) fake.window.AddTimer(t);
+  for (platform::Timer& t : screens.timers().all()) fake.window.AddTimer(t);
   screens.state().FullScreenApplied = -1;
-  timers_[0].SetEnabled(true);
+  screens.timers().screen(kTitleTimer).Enter();
 }
 
 void ScreensRig::RunFor(std::int64_t ms) { fake.window.RunUntil(*this, Now() + ms); }

@@ -17,7 +17,8 @@ namespace quarrion::shell::test {
 // does and writes its calls into `calls`: "sound 9" (only while Sound is on, as the real sound
 // layer), "stopall", "clearloop 12", "music stop|pause|resume|menu", "levelmusic 2", "fullscreen",
 // "nextset", "load 10", "loadtest", "palette", "unpause", "hidestatus", "close".
-// Timer1..Timer4 run from the fake window's loop; its key events reach FormKeyDown/FormKeyUp.
+// The screens' own Timer1..Timer4 run from the fake window's loop; its key events reach
+// FormKeyDown/FormKeyUp.
 class ScreensRig : public ScreenHost, public platform::WindowHandler {
  public:
   ScreensRig();
@@ -30,7 +31,8 @@ class ScreensRig : public ScreenHost, public platform::WindowHandler {
   std::int64_t Now() const { return fake.clock.TickCount(); }
   // The calls since the last TakeCalls, joined by ", ".
   std::string TakeCalls();
-  bool TimerOn(int number) const { return timers_[static_cast<std::size_t>(number - 1)].Enabled(); }
+  bool TimerOn(int number) const { return screens.timers().timer(number).Enabled(); }
+  platform::Timer& timer(int number) { return screens.timers().timer(number); }
   // Every text the canvas wrote since the last TakeTexts ("x y text").
   std::vector<std::string> TakeTexts();
 
@@ -39,7 +41,6 @@ class ScreensRig : public ScreenHost, public platform::WindowHandler {
   platform::ImageList& imageG() override { return fake.imageG; }
   platform::Input& input() override { return fake.input; }
   platform::Clock& clock() override { return fake.clock; }
-  platform::Timer& timer(int number) override { return timers_[static_cast<std::size_t>(number - 1)]; }
   bool PumpEvents() override { return fake.window.PumpEvents() && !fake.window.closed; }
   int FullScreen() const override { return fullScreen; }
   void SetFullScreen(int value) override { fullScreen = value; }
@@ -90,8 +91,6 @@ class ScreensRig : public ScreenHost, public platform::WindowHandler {
 
   world::RecordingHost worldHost_;
   world::World world_{worldHost_, std::make_unique<world::Mt19937Random>(1)};
-  std::array<platform::Timer, 4> timers_{platform::Timer(20), platform::Timer(100), platform::Timer(100),
-                                         platform::Timer(100)};
   std::vector<std::string> calls_;
 
  public:

@@ -7,9 +7,7 @@
 #include <string>
 #include <vector>
 
-#ifdef QUARRION_HAVE_CAVE_ART
 #include "game/assets/pictures/cave_art.h"
-#endif
 #include "game/assets/pictures/text/preview/preview_canvas.h"
 #include "game/assets/pictures/text/sprite_font.h"
 #include "game/assets/pictures/text/text_pictures.h"
@@ -165,9 +163,7 @@ Image Sheet(const PictureSet& set, int first, int last, int width) {
 int main(int argc, char** argv) {
   const std::string folder = argc > 1 ? std::string(argv[1]) + "/" : std::string();
   PictureSet set;
-#ifdef QUARRION_HAVE_CAVE_ART
   art::AddCavePictures(set);
-#endif
   AddTextPictures(set);
   bool ok = true;
   const auto save = [&](const Image& image, const std::string& name, int zoom) {

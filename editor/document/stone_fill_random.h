@@ -2,17 +2,17 @@
 
 #include <memory>
 
-namespace quarrion {
+namespace quarrion::editor {
 
 // The uniform draws of the random-stone fills. Each fill seeds it from the clock first; tests give a
 // scripted source instead.
-class RandomSource {
+class StoneFillRandom {
  public:
-  virtual ~RandomSource() = default;
+  virtual ~StoneFillRandom() = default;
   virtual void SeedFromClock() = 0;
   virtual int Below(int n) = 0;  // uniform in 0..n-1
 };
 
-std::unique_ptr<RandomSource> MakeClockRandom();
+std::unique_ptr<StoneFillRandom> MakeClockStoneFillRandom();
 
-}  // namespace quarrion
+}  // namespace quarrion::editor

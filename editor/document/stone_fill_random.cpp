@@ -1,12 +1,12 @@
-#include "editor/document/random_source.h"
+#include "editor/document/stone_fill_random.h"
 
 #include <chrono>
 #include <random>
 
-namespace quarrion {
+namespace quarrion::editor {
 namespace {
 
-class ClockRandom : public RandomSource {
+class ClockStoneFillRandom : public StoneFillRandom {
  public:
   void SeedFromClock() override {
     engine_.seed(static_cast<std::mt19937::result_type>(
@@ -20,6 +20,6 @@ class ClockRandom : public RandomSource {
 
 }  // namespace
 
-std::unique_ptr<RandomSource> MakeClockRandom() { return std::make_unique<ClockRandom>(); }
+std::unique_ptr<StoneFillRandom> MakeClockStoneFillRandom() { return std::make_unique<ClockStoneFillRandom>(); }
 
-}  // namespace quarrion
+}  // namespace quarrion::editor

@@ -37,8 +37,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlOptions& options, std:
     error = std::string("cannot open the window: ") + SDL_GetError();
     return nullptr;
   }
-  p->window = std::make_unique<SdlWindow>(p->sdlWindow_, p->clock);
-  p->window->SetScale(scale);
+  p->window = std::make_unique<SdlWindow>(p->sdlWindow_, p->clock, scale);
   p->display = std::make_unique<SdlDisplay>(p->sdlWindow_);
   if (!p->display->CreateRenderer(error)) {
     error = "cannot draw in the window: " + error;

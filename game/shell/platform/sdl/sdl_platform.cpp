@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <future>
 
 namespace quarrion::platform {
 
@@ -23,6 +24,8 @@ void ShowStartupError(const std::string& caption, const std::string& text) {
 }
 
 std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlOptions& options, std::string& error) {
+  // The pictures take as long to read as SDL takes to start the display: both at once.
+  std::future<Expected<PictureFiles>> pictures = std::async(std::launch::async, ReadPictureFiles, options.gameDir);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     error = std::string("cannot start the display: ") + SDL_GetError();
     return nullptr;
@@ -43,8 +46,12 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlOptions& options, std:
     error = "cannot draw in the window: " + error;
     return nullptr;
   }
-  p->imageG = SdlImageList::Load(options.gameDir, error);
-  if (p->imageG == nullptr) return nullptr;
+  Expected<PictureFiles> read = pictures.get();
+  if (!read) {
+    error = read.error().message;
+    return nullptr;
+  }
+  p->imageG = std::make_unique<SdlImageList>(std::move(*read));
   if (!p->OpenAudio(options, error)) return nullptr;
   p->input = std::make_unique<SdlInput>();
   p->window->Attach(*p->display, *p->mp1, *p->input);

@@ -86,7 +86,7 @@ std::optional<double> GameStartUpMs(const fs::path& data, std::string& error) {
   FirstFlip display(*sdl->display, *sdl->window);
   platform::Platform platform = sdl->platform();
   platform::Platform observed{platform.window, platform.clock, display,        platform.imageG,
-                              platform.waveList, platform.mp1, platform.input};
+                              platform.waveList, platform.mp1, platform.input, platform.lateStart};
   shell::GameWindow window(observed, shell::DataPaths(data, data / "user", true),
                            std::make_unique<world::Mt19937Random>(1), std::nullopt);
   if (window.Run() != 0 || !display.flipped) {

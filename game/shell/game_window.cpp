@@ -68,17 +68,28 @@ bool GameWindow::FormCreate() {
   world_.state().MenuDirection = 0;
 
   if (testLevel_ && !SetUpTestRun()) return false;
-  // Opening a track loads the synthesiser's sound font, a tenth of a second: the menu track is
-  // opened right after the first title frame is on the screen, so the window does not stay
-  // empty meanwhile. A test run opens it here as ever (not played: Midi is 0 until the level
-  // starts), so that its first tick can replace it with the level's track.
+  // The sound device and the effects, and opening a track (which loads the synthesiser's sound
+  // font, a tenth of a second), wait until the first title frame is on the screen, so the window
+  // does not stay empty meanwhile. A test run, whose first tick plays the level at once, has
+  // them here, and opens the menu track as ever (not played: Midi is 0 until the level starts)
+  // so that its first tick can replace it with the level's track.
   if (TestRun()) {
+    if (auto error = platform_.lateStart.Finish()) return StartUpFailed(*error);
     sound_.OpenMenuMusic();
   } else {
+    lateStartPending_ = true;
     menuMusicPending_ = true;
   }
   if (settings_.FullScreen == 0) state.FullScreenApplied = -1;
-  timer1_.SetEnabled(true);
+  // The title comes as soon as start-up is done; the ticks after it keep their 20 ms.
+  timer1_.EnableDueNow();
+  return true;
+}
+
+bool GameWindow::TitleShown() {
+  if (!lateStartPending_) return !closed_;
+  lateStartPending_ = false;
+  if (auto error = platform_.lateStart.Finish()) return LateStartFailed(*error);
   return true;
 }
 
@@ -104,6 +115,17 @@ bool GameWindow::SetUpTestRun() {
 bool GameWindow::StartUpFailed(const Error& error) {
   platform_.window.ShowError(kCaption, "The game cannot start:\n" + error.message);
   exitCode_ = kStartFailed;
+  return false;
+}
+
+// The same failure once the title is on the screen: the loop ends at once, without the shutdown,
+// so nothing is saved; the music files of this start go, as they exist only while the game runs.
+bool GameWindow::LateStartFailed(const Error& error) {
+  StartUpFailed(error);
+  closed_ = true;
+  timer1_.SetEnabled(false);
+  DeleteMusicFiles(paths_.WriteFolder());
+  platform_.window.Quit(kStartFailed);
   return false;
 }
 
@@ -196,7 +218,7 @@ bool GameWindow::LoadTestLevel() {
 
 void GameWindow::Timer1Timer() {
   screens_.Timer1Timer();
-  if (menuMusicPending_) {
+  if (menuMusicPending_ && !lateStartPending_ && !closed_) {
     menuMusicPending_ = false;
     sound_.OpenMenuMusic();
   }

@@ -84,6 +84,7 @@ class GameWindow final : public platform::WindowHandler,
   void ClearPaused() override { play_.ClearPaused(); }
   void HideStatusLines() override { play_.HideStatusLines(); }
   void CloseMainWindow() override;
+  bool TitleShown() override;
 
   // WorldHost (the sound calls serve both hosts).
   void PlaySound(int effect) override { sound_.PlaySound(effect); }
@@ -116,6 +117,7 @@ class GameWindow final : public platform::WindowHandler,
   void Timer1Timer();
   bool ScreensWanted() const;
   bool StartUpFailed(const Error& error);
+  bool LateStartFailed(const Error& error);
   bool SetUpTestRun();
   bool PlayRuns() const;
   void LeavePlayAfterLoadFailure();
@@ -137,6 +139,7 @@ class GameWindow final : public platform::WindowHandler,
   platform::Timer timer3_{100};
   platform::Timer timer4_{100};
   bool closed_ = false;
+  bool lateStartPending_ = false;  // finished once the first title frame is on the screen
   bool menuMusicPending_ = false;  // the menu track is opened after the first title tick
   int exitCode_ = 0;
   std::optional<Error> loadFailure_;  // a level of play that could not be loaded, until handled

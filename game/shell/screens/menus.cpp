@@ -211,6 +211,7 @@ void Menus::Timer1Timer() {
   if (state_.TestRun == kTestRunOn) flow_.ShowTestRunWait();
   if (state_.ScreenMode != kScreenMenus || !host_.dxDraw().CanDraw()) return;
   DrawTitle();
+  if (!host_.TitleShown()) return;
   PollMenuKeys();
   MoveCursorUpDown(static_cast<int>(kTitleItems.size()));
 }

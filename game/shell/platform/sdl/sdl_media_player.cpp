@@ -37,8 +37,9 @@ SdlMediaPlayer::~SdlMediaPlayer() {
   for (auto& [path, loaded] : loaded_) Mix_FreeMusic(loaded.music);
 }
 
-void SdlMediaPlayer::HookMixer() {
-  if (audible_) Mix_HookMusicFinished(OnMusicFinished);
+void SdlMediaPlayer::StartSounding() {
+  audible_ = true;
+  Mix_HookMusicFinished(OnMusicFinished);
 }
 
 void SdlMediaPlayer::Halt() {

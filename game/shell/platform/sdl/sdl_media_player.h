@@ -28,17 +28,18 @@ inline constexpr int kMusicVolume = 43;
 // on the loop's thread. A track ends when it has played for the length of its MIDI data:
 // FluidSynth lets the last notes ring on and reports its end seconds later, which would put a
 // gap into every loop. (Its report, which comes on the audio thread and only sets an atomic
-// flag, ends a track whose length is unknown.) A player without audio (no device, no soundfont)
-// keeps its modes and its clock but plays nothing.
+// flag, ends a track whose length is unknown.) A player without audio (no device, no soundfont,
+// or none yet) keeps its modes and its clock but plays nothing.
 class SdlMediaPlayer : public MediaPlayer {
  public:
-  SdlMediaPlayer(bool audible, const Clock& clock) : audible_(audible), clock_(clock) {}
+  explicit SdlMediaPlayer(const Clock& clock) : clock_(clock) {}
   ~SdlMediaPlayer() override;
   SdlMediaPlayer(const SdlMediaPlayer&) = delete;
   SdlMediaPlayer& operator=(const SdlMediaPlayer&) = delete;
 
-  // Starts listening for the end of tracks; call once the mixer is open.
-  void HookMixer();
+  // The mixer is open with a soundfont: tracks opened from now on sound, and their end is
+  // listened for. Called before any track is opened.
+  void StartSounding();
 
   void SetFileName(const std::string& path) override { fileName_ = path; }
   const std::string& FileName() const override { return fileName_; }
@@ -63,7 +64,7 @@ class SdlMediaPlayer : public MediaPlayer {
   std::int64_t PlayedMs() const;
   bool AtEnd() const;
 
-  bool audible_;
+  bool audible_ = false;
   const Clock& clock_;
   std::optional<double> lengthMs_;
   std::int64_t playedMs_ = 0;       // before the current stretch of playing

@@ -33,6 +33,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlOptions& options, std:
   // A missing pad subsystem only means no pads.
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   std::unique_ptr<SdlPlatform> p(new SdlPlatform);
+  p->gameDir_ = options.gameDir;
+  p->soundFonts_ = options.soundFonts;
   const int scale = std::clamp(options.scale, 1, 4);
   p->sdlWindow_ = SDL_CreateWindow(options.caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    kScreenWidth * scale, kScreenHeight * scale, 0);
@@ -52,28 +54,31 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlOptions& options, std:
     return nullptr;
   }
   p->imageG = std::make_unique<SdlImageList>(std::move(*read));
-  if (!p->OpenAudio(options, error)) return nullptr;
+  p->waveList = std::make_unique<SdlWaveList>();
+  p->mp1 = std::make_unique<SdlMediaPlayer>(p->clock);
   p->input = std::make_unique<SdlInput>();
   p->window->Attach(*p->display, *p->mp1, *p->input);
   return p;
 }
 
-bool SdlPlatform::OpenAudio(const SdlOptions& options, std::string& error) {
+// The effects keep the marks and volumes set before: the list applies them as it reads them.
+std::optional<Error> SdlPlatform::Finish() {
+  if (finished_) return std::nullopt;
+  finished_ = true;
   audible_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
   if (!audible_) std::fprintf(stderr, "Quarrgame: no audio device (%s); the game runs silent\n", SDL_GetError());
-  waveList = std::make_unique<SdlWaveList>();
-  if (audible_ && !waveList->Load(options.gameDir, error)) return false;
-  const auto soundFont = FindSoundFont(options.soundFonts);
+  std::string error;
+  if (audible_ && !waveList->Load(gameDir_, error)) return Error{error};
+  const auto soundFont = FindSoundFont(soundFonts_);
   if (audible_ && !soundFont) std::fprintf(stderr, "Quarrgame: no soundfont found; the music is silent\n");
   musicAudible_ = audible_ && soundFont && Mix_Init(MIX_INIT_MID) != 0;
   if (musicAudible_) {
     // Debian's mixer reads no SDL_SOUNDFONTS from the environment: name the file ourselves.
     Mix_SetSoundFonts(soundFont->c_str());
     Mix_VolumeMusic(kMusicVolume);
+    mp1->StartSounding();
   }
-  mp1 = std::make_unique<SdlMediaPlayer>(musicAudible_, clock);
-  mp1->HookMixer();
-  return true;
+  return std::nullopt;
 }
 
 SdlPlatform::~SdlPlatform() {

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""End-to-end runs of the game program under Xvfb: the test run of a single level, and closing
-the window in the middle of a blocking screen.
+"""End-to-end runs of the game program under Xvfb: the test run of a single level, closing the
+window in the middle of a blocking screen, the title at a scale; and, on SDL's dummy drivers,
+starts that cannot go on (a refused test level, a missing or damaged picture, sound or level set).
 
     shell_e2e.py FLOW GAME_DIR SHOTS_DIR
 

@@ -119,12 +119,13 @@ bool GameWindow::StartUpFailed(const Error& error) {
 }
 
 // The same failure once the title is on the screen: the loop ends at once, without the shutdown,
-// so nothing is saved; the music files of this start go, as they exist only while the game runs.
+// so nothing is saved. The music files of this start go first, as they exist only while the game
+// runs: a player may well end the program from the task bar while the message is up.
 bool GameWindow::LateStartFailed(const Error& error) {
-  StartUpFailed(error);
+  DeleteMusicFiles(paths_.WriteFolder());
   closed_ = true;
   timer1_.SetEnabled(false);
-  DeleteMusicFiles(paths_.WriteFolder());
+  StartUpFailed(error);
   platform_.window.Quit(kStartFailed);
   return false;
 }

@@ -1,10 +1,11 @@
 // One frame of play on the real SDL platform: input, the world update (every eighth frame),
 // drawing the busy cave and the status line into the indexed surface, palette conversion, upload
-// and present. BM_FrameWork runs frames without the speed wait (the CPU work of a frame);
-// BM_PausedFrameWork does the same while paused, with the PAUSED card's text drawn over the
-// cave in every frame; its time against BM_FrameWork's tells what the card costs.
-// BM_FramePeriod runs 1000 frames at speed 1, 2 or 3 and reports the median period between frame
-// starts. The display is what SDL_VIDEODRIVER names (dummy when unset); run it under Xvfb with
+// and present. BM_FrameWork runs frames without the speed wait (the CPU work of a frame) in turn
+// with the floor of a bare upload and present of a 640x480 picture in a window of its own
+// (bench/bare_window.h); BM_PausedFrameWork does the same while paused, with the PAUSED card's
+// text drawn over the cave in every frame; its time against BM_FrameWork's tells what the card
+// costs. BM_FramePeriod runs 1000 frames at speed 1, 2 or 3 and reports the median period between
+// frame starts. The display is what SDL_VIDEODRIVER names (dummy when unset); run it under Xvfb with
 // SDL_RENDER_DRIVER=software for the figures of a desktop session: bench/shell_bench.sh does.
 #include <benchmark/benchmark.h>
 
@@ -15,6 +16,8 @@
 #include <memory>
 #include <vector>
 
+#include "bench/against_floor.h"
+#include "bench/bare_window.h"
 #include "busy_cave.h"
 #include "game/shell/platform/sdl/sdl_platform.h"
 #include "game/shell/play_screen.h"
@@ -67,17 +70,39 @@ Play& ThePlay() {
   return play;
 }
 
+constexpr double kMostTimesTheFloor = 1.5;
+
+// Milliseconds per call of `step`, over `count` calls.
+template <typename Step>
+double MsPerCall(int count, Step step) {
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < count; ++i) step();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / count;
+}
+
+// Each iteration is a round of frames of play and a round of bare presents; the counters are the
+// medians of the rounds.
 void BM_FrameWork(benchmark::State& state) {
   Play& p = ThePlay();
-  p.Reload();
-  p.settings.speed = 0;  // no wait
-  int frames = 0;
-  for (auto _ : state) {
-    p.play->RunFrame();
-    if (++frames % 4000 == 0) p.Reload();  // amortised: a load costs about one frame
+  std::string error;
+  std::unique_ptr<BareWindow> bare = BareWindow::Open(error);
+  if (!bare) {
+    state.SkipWithError(error.c_str());
+    return;
   }
+  p.settings.speed = 0;  // no wait
+  constexpr int kFramesARound = 200;  // a multiple of 8: every round holds its world steps
+  std::vector<double> frame, floor;
+  for (auto _ : state) {
+    p.Reload();  // a fresh cave: every round sees the rules at work
+    floor.push_back(MsPerCall(kFramesARound, [&] { bare->Present(); }));
+    const double ms = MsPerCall(kFramesARound, [&] { p.play->RunFrame(); });
+    frame.push_back(ms);
+    state.SetIterationTime(ms / 1000);
+  }
+  ReportAgainstFloor(state, "frame of play", frame, floor, kMostTimesTheFloor);
 }
-BENCHMARK(BM_FrameWork)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_FrameWork)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
 void BM_PausedFrameWork(benchmark::State& state) {
   Play& p = ThePlay();

@@ -72,17 +72,28 @@ bool GameWindow::FormCreate() {
   world_.state().MenuDirection = 0;
 
   if (testLevel_ && !SetUpTestRun()) return false;
-  // Opening a track loads the synthesiser's sound font, a tenth of a second: the menu track is
-  // opened right after the first title frame is on the screen, so the window does not stay
-  // empty meanwhile. A test run opens it here as ever (not played: Midi is 0 until the level
-  // starts), so that its first tick can replace it with the level's track.
+  // The sound device and the effects, and opening a track (which loads the synthesiser's sound
+  // font, a tenth of a second), wait until the first title frame is on the screen, so the window
+  // does not stay empty meanwhile. A test run, whose first tick plays the level at once, has
+  // them here, and opens the menu track as ever (not played: Midi is 0 until the level starts)
+  // so that its first tick can replace it with the level's track.
   if (TestRun()) {
+    if (auto error = platform_.lateStart.Finish()) return StartUpFailed(*error);
     sound_.OpenMenuMusic();
   } else {
+    lateStartPending_ = true;
     state.MenuMusicPending = true;
   }
   if (settings_.FullScreen == 0) state.FullScreenApplied = -1;
-  screens_.timers().screen(kTitleTimer).Enter();
+  // The title comes as soon as start-up is done; the ticks after it keep their 20 ms.
+  screens_.timers().screen(kTitleTimer).EnterDueNow();
+  return true;
+}
+
+bool GameWindow::TitleShown() {
+  if (!lateStartPending_) return !closed_;
+  lateStartPending_ = false;
+  if (auto error = platform_.lateStart.Finish()) return LateStartFailed(*error);
   return true;
 }
 
@@ -116,6 +127,19 @@ bool GameWindow::StartEnds() {
   if (musicWritten_) DeleteMusicFiles(paths_.WriteFolder());
   musicWritten_ = false;
   exitCode_ = kStartFailed;
+  return false;
+}
+
+// The same failure once the title is on the screen: the loop ends at once, without the shutdown,
+// so nothing is saved. The music files of this start go first, as they exist only while the game
+// runs: a player may well end the program from the task bar while the message is up.
+bool GameWindow::LateStartFailed(const Error& error) {
+  if (musicWritten_) DeleteMusicFiles(paths_.WriteFolder());
+  musicWritten_ = false;
+  closed_ = true;
+  screens_.timers().screen(kTitleTimer).Leave();
+  StartUpFailed(error);
+  platform_.window.Quit(kStartFailed);
   return false;
 }
 

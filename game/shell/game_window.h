@@ -92,6 +92,7 @@ class GameWindow final : public platform::WindowHandler,
   void ClearPaused() override { play_.ClearPaused(); }
   void HideStatusLines() override { play_.HideStatusLines(); }
   void CloseMainWindow() override;
+  bool TitleShown() override;
 
   // WorldHost (the sound calls serve both hosts).
   void PlaySound(int effect) override { sound_.PlaySound(effect); }
@@ -124,6 +125,7 @@ class GameWindow final : public platform::WindowHandler,
   bool ScreensWanted() const;
   bool StartUpFailed(const Error& error);
   bool StartEnds();
+  bool LateStartFailed(const Error& error);
   bool SetUpTestRun();
   bool PlayRuns() const;
   void LeavePlayAfterLoadFailure();
@@ -145,6 +147,7 @@ class GameWindow final : public platform::WindowHandler,
   ScoresFile scoresFile_;
   bool closed_ = false;
   bool musicWritten_ = false;  // by this start, until they are deleted again
+  bool lateStartPending_ = false;  // finished once the first title frame is on the screen
   int exitCode_ = 0;
   std::optional<Error> loadFailure_;  // a level of play that could not be loaded, until handled
 };

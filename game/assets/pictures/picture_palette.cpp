@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 namespace quarrion::assets {
@@ -38,7 +39,7 @@ bool IsStandardColour(Rgb colour) {
          kStandardColours.end();
 }
 
-BuiltPalette BuildPalette(const PictureSet& pictures) {
+BuiltPalette BuildPaletteFromColours(const std::vector<std::vector<Rgb>>& coloursOfPictures) {
   BuiltPalette built;
   ColourSet seen;
   for (int i = 0; i < 8; ++i) {
@@ -48,19 +49,35 @@ BuiltPalette BuildPalette(const PictureSet& pictures) {
   for (const Rgb& c : kStandardColours) seen.insert(c);
 
   int next = kFirstFreeEntry;
-  for (const std::optional<Picture>& picture : pictures) {
-    if (!picture) continue;
-    ForEachColour(*picture, [&](Rgb c) {
-      if (!seen.insert(c)) return;
+  for (const std::vector<Rgb>& colours : coloursOfPictures) {
+    for (const Rgb& c : colours) {
+      if (!seen.insert(c)) continue;
       ++built.pictureColours;
       if (next < kFirstFreeEntry + kFreeEntryCount) {
         built.entries[static_cast<std::size_t>(next++)] = c;
       } else {
         ++built.leftOut;
       }
-    });
+    }
   }
   return built;
+}
+
+std::vector<Rgb> ColoursInOrder(const Picture& picture) {
+  std::vector<Rgb> colours;
+  std::unordered_set<std::uint32_t> met;
+  ForEachColour(picture, [&](Rgb c) {
+    if (met.insert(Key(c)).second) colours.push_back(c);
+  });
+  return colours;
+}
+
+BuiltPalette BuildPalette(const PictureSet& pictures) {
+  std::vector<std::vector<Rgb>> colours;
+  for (const std::optional<Picture>& picture : pictures) {
+    if (picture) colours.push_back(ColoursInOrder(*picture));
+  }
+  return BuildPaletteFromColours(colours);
 }
 
 int CountOwnColours(const PictureSet& pictures) { return BuildPalette(pictures).pictureColours; }

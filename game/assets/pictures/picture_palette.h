@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "game/assets/pictures/image.h"
 
@@ -37,6 +38,14 @@ struct BuiltPalette {
 // row by row. Each colour takes one entry; once the table is full the remaining colours are
 // counted in leftOut.
 BuiltPalette BuildPalette(const PictureSet& pictures);
+
+// The same palette from each picture's colours in the order the rule above meets them (its
+// transparent colour, then each colour of its pixels where it first appears, row by row): a
+// colour met again later changes nothing, so these short lists give the palette of the pixels.
+BuiltPalette BuildPaletteFromColours(const std::vector<std::vector<Rgb>>& coloursOfPictures);
+
+// One picture's colours in that order, each once.
+std::vector<Rgb> ColoursInOrder(const Picture& picture);
 
 // Distinct colours of the given pictures that are not standard colours.
 int CountOwnColours(const PictureSet& pictures);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -37,6 +38,17 @@ void TakeBytes(png_structp png, png_bytep bytes, png_size_t length) {
 }
 
 void Warn(png_structp, png_const_charp) {}
+
+// libpng's own words for what is wrong with a file, kept instead of printed.
+struct PngComplaint {
+  char text[128] = "damaged PNG";
+};
+
+[[noreturn]] void Complain(png_structp png, png_const_charp message) {
+  auto* complaint = static_cast<PngComplaint*>(png_get_error_ptr(png));
+  std::snprintf(complaint->text, sizeof complaint->text, "damaged PNG (%s)", message);
+  png_longjmp(png, 1);
+}
 
 // What an encoder needs, laid out flat before the libpng calls start.
 struct Encoding {
@@ -110,14 +122,15 @@ struct Decoding {
 constexpr png_uint_32 kMaxSide = 4096;
 
 // Fills dec, or returns the reason it could not.
-const char* Decode(PngBytes& in, Decoding& dec) {
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, Warn);
+std::string Decode(PngBytes& in, Decoding& dec) {
+  PngComplaint complaint;
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &complaint, Complain, Warn);
   if (!png) return "cannot start the PNG reader";
   png_infop info = png_create_info_struct(png);
   const char* volatile failure = nullptr;  // set before png_error, read after the jump
   if (!info || setjmp(png_jmpbuf(png))) {
     png_destroy_read_struct(&png, &info, nullptr);
-    return failure ? failure : "damaged PNG";
+    return failure ? failure : complaint.text;
   }
   png_set_read_fn(png, &in, TakeBytes);
   png_read_info(png, info);
@@ -146,7 +159,7 @@ const char* Decode(PngBytes& in, Decoding& dec) {
   png_read_image(png, dec.rowPointers.data());
   png_read_end(png, nullptr);
   png_destroy_read_struct(&png, &info, nullptr);
-  return nullptr;
+  return {};
 }
 
 }  // namespace
@@ -192,28 +205,38 @@ std::optional<Error> WriteRgbaPng(const std::filesystem::path& path, int width, 
   return Save(path, enc);
 }
 
-Expected<Picture> ReadPicturePng(const std::filesystem::path& path) {
+Expected<PalettePicture> ReadPalettePng(const std::filesystem::path& path) {
   Expected<std::string> bytes = ReadWholeFile(path);
   if (!bytes) return bytes.error();
   PngBytes in{std::move(*bytes), 0};
   Decoding dec;
-  if (const char* failure = Decode(in, dec)) return Error{path.string() + ": " + failure};
+  if (const std::string failure = Decode(in, dec); !failure.empty()) return Error{path.string() + ": " + failure};
 
-  Picture picture;
+  PalettePicture picture;
   for (std::size_t i = 0; i < dec.alphas.size(); ++i) {
     if (dec.alphas[i] == 255) continue;
-    if (dec.alphas[i] != 0 || picture.transparent || i >= dec.palette.size()) {
+    if (dec.alphas[i] != 0 || picture.key || i >= dec.palette.size()) {
       return Error{path.string() + ": transparency is not one fully transparent entry"};
     }
-    picture.transparent = Rgb{dec.palette[i].red, dec.palette[i].green, dec.palette[i].blue};
+    picture.key = static_cast<std::uint8_t>(i);
   }
-  picture.image = Image(static_cast<int>(dec.width), static_cast<int>(dec.height), Rgb{});
-  for (std::size_t i = 0; i < dec.rows.size(); ++i) {
-    const std::size_t entry = dec.rows[i];
+  for (const png_color& c : dec.palette) picture.colours.push_back(Rgb{c.red, c.green, c.blue});
+  for (const png_byte entry : dec.rows) {
     if (entry >= dec.palette.size()) return Error{path.string() + ": pixel outside the palette"};
-    const png_color& c = dec.palette[entry];
-    picture.image.pixels[i] = Rgb{c.red, c.green, c.blue};
   }
+  picture.width = static_cast<int>(dec.width);
+  picture.height = static_cast<int>(dec.height);
+  picture.entries = std::move(dec.rows);
+  return picture;
+}
+
+Expected<Picture> ReadPicturePng(const std::filesystem::path& path) {
+  Expected<PalettePicture> stored = ReadPalettePng(path);
+  if (!stored) return stored.error();
+  Picture picture;
+  if (stored->key) picture.transparent = stored->colours[*stored->key];
+  picture.image = Image(stored->width, stored->height, Rgb{});
+  for (std::size_t i = 0; i < stored->entries.size(); ++i) picture.image.pixels[i] = stored->colours[stored->entries[i]];
   return picture;
 }
 

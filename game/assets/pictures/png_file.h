@@ -17,8 +17,20 @@ namespace quarrion::assets {
 // picture.
 std::optional<Error> WritePicturePng(const std::filesystem::path& path, const Picture& picture);
 
+// A picture file as stored: its pixels as entries of its own palette, and the entry that is
+// see-through, if any.
+struct PalettePicture {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> entries;  // row by row, each below colours.size()
+  std::vector<Rgb> colours;
+  std::optional<std::uint8_t> key;
+};
+
 // Reads a file written as above (any 8-bit palette PNG whose tRNS marks at most one entry fully
-// transparent and the rest opaque).
+// transparent and the rest opaque). Safe to call from several threads at once.
+Expected<PalettePicture> ReadPalettePng(const std::filesystem::path& path);
+// The same file as RGB pixels and its transparent colour.
 Expected<Picture> ReadPicturePng(const std::filesystem::path& path);
 
 // A plain 24-bit RGB PNG, for pictures meant for people rather than for the game (contact sheets).

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""End-to-end runs of the game program under Xvfb: the test run of a single level, and closing
-the window in the middle of a blocking screen.
+"""End-to-end runs of the game program under Xvfb: the test run of a single level, closing the
+window in the middle of a blocking screen, the title at a scale; and, on SDL's dummy drivers,
+starts that cannot go on (a refused test level, a missing or damaged picture, sound or level set).
 
     shell_e2e.py FLOW GAME_DIR SHOTS_DIR
 
@@ -180,34 +181,48 @@ def prepare_scaled_title(session):
 scaled_title.prepare = prepare_scaled_title
 
 
+def copy_game(game_dir, scratch):
+    """A runnable copy of the game folder (the program, the level tool, pictures and sounds) with
+    the fixture sets, as a Folder the fixtures can write into."""
+    game = os.path.join(scratch, "game")
+    os.makedirs(os.path.join(game, "levels"))
+    for item in ("Quarrgame", "quarrlvl"):
+        shutil.copy2(os.path.join(game_dir, item), game)
+    for item in ("pictures", "sounds"):
+        shutil.copytree(os.path.join(game_dir, item), os.path.join(game, item))
+
+    class Folder:
+        dir = game
+        quarrlvl = os.path.join(game, "quarrlvl")
+        path = staticmethod(lambda name: os.path.join(game, name))
+
+    fixtures.write_sets(Folder)
+    return Folder
+
+
+def run_headless(folder, scratch, *args):
+    """The game on SDL's dummy drivers, with no display to put a message box on."""
+    env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy", HOME=scratch,
+               XDG_DATA_HOME=os.path.join(scratch, "data"))
+    for name in ("DISPLAY", "WAYLAND_DISPLAY"):
+        env.pop(name, None)
+    return subprocess.run([os.path.join(folder.dir, "Quarrgame"), *args], cwd=folder.dir, env=env,
+                          stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=30)
+
+
 def refused_test_level(game_dir, shots_dir):
     """A 21-line file ends the program at once, before its loop, saving nothing."""
     scratch = tempfile.mkdtemp(prefix="quarrion-e2e-refused-")
     try:
-        game = os.path.join(scratch, "game")
-        os.makedirs(os.path.join(game, "levels"))
-        for item in ("Quarrgame", "quarrlvl"):
-            shutil.copy2(os.path.join(game_dir, item), game)
-        for item in ("pictures", "sounds"):
-            shutil.copytree(os.path.join(game_dir, item), os.path.join(game, item))
-
-        class Folder:
-            dir = game
-            quarrlvl = os.path.join(game, "quarrlvl")
-            path = staticmethod(lambda name: os.path.join(game, name))
-
-        fixtures.write_sets(Folder)
-        short = write_test_level(Folder, "short.lv1", line_count=21)
-        env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy", HOME=scratch,
-                   XDG_DATA_HOME=os.path.join(scratch, "data"))
+        folder = copy_game(game_dir, scratch)
+        short = write_test_level(folder, "short.lv1", line_count=21)
         started = time.time()
-        result = subprocess.run([os.path.join(game, "Quarrgame"), short], cwd=game, env=env,
-                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=30)
+        result = run_headless(folder, scratch, short)
         if result.returncode == 0:
             raise Failure("a 21-line test level was played")
         if b"22 expected" not in result.stderr:
             raise Failure("no reason given: %r" % result.stderr)
-        if os.path.exists(os.path.join(game, "setload.qrn")):
+        if os.path.exists(folder.path("setload.qrn")):
             raise Failure("the refused start saved the settings")
         if time.time() - started > 10:
             raise Failure("the refused start took %.1f s" % (time.time() - started))
@@ -215,8 +230,56 @@ def refused_test_level(game_dir, shots_dir):
         shutil.rmtree(scratch, ignore_errors=True)
 
 
+def damage(path, content):
+    if os.path.isdir(path):
+        shutil.rmtree(path)
+    elif os.path.exists(path):
+        os.remove(path)
+    if content is not None:
+        with open(path, "wb") as f:
+            f.write(content)
+
+
+def truncated(path):
+    with open(path, "rb") as f:
+        return f.read()[:60]
+
+
+# What is broken, how, and whether the start wrote music files that must be gone again.
+BROKEN_FILES = (
+    ("a missing picture", "pictures/172.png", lambda path: None, True),
+    ("a damaged picture", "pictures/088.png", truncated, True),
+    ("a missing sound", "sounds/14.wav", lambda path: None, True),
+    ("a damaged sound", "sounds/05.wav", lambda path: b"RIFF\x10\x00\x00\x00WAVEnot a wave", True),
+    ("a missing level set", "levels", lambda path: None, False),
+)
+
+
+def broken_files(game_dir, shots_dir):
+    """A missing or damaged picture, sound or level set stops the start: exit status 1, the message
+    names the file, nothing is saved, and no music file of the start is left behind."""
+    for what, name, content, music_cleared in BROKEN_FILES:
+        scratch = tempfile.mkdtemp(prefix="quarrion-e2e-broken-")
+        try:
+            folder = copy_game(game_dir, scratch)
+            path = folder.path(name)
+            damage(path, content(path))
+            result = run_headless(folder, scratch)
+            message = result.stderr.decode(errors="replace")
+            if result.returncode != 1:
+                raise Failure("%s: exit status %d" % (what, result.returncode))
+            if "The game cannot start" not in message or name.split("/")[-1] not in message:
+                raise Failure("%s: the message does not name the file: %r" % (what, message))
+            if os.path.exists(folder.path("setload.qrn")):
+                raise Failure("%s: the failed start saved the settings" % what)
+            if music_cleared and any(n.endswith(".mid") for n in os.listdir(folder.dir)):
+                raise Failure("%s: music files left behind: %s" % (what, os.listdir(folder.dir)))
+        finally:
+            shutil.rmtree(scratch, ignore_errors=True)
+
+
 FLOWS = {f.__name__: f for f in (test_run, close_during_intro, scaled_title)}
-PLAIN_FLOWS = {"refused_test_level": refused_test_level}
+PLAIN_FLOWS = {f.__name__: f for f in (refused_test_level, broken_files)}
 
 
 def main():

@@ -4,6 +4,7 @@
 #include "game/shell/platform/dxdraw.h"
 #include "game/shell/platform/image_list.h"
 #include "game/shell/platform/input.h"
+#include "game/shell/platform/late_start.h"
 #include "game/shell/platform/media_player.h"
 #include "game/shell/platform/wave_list.h"
 #include "game/shell/platform/window.h"
@@ -20,6 +21,7 @@ struct Platform {
   WaveList& waveList;
   MediaPlayer& mp1;
   Input& input;
+  LateStart& lateStart;
 };
 
 }  // namespace quarrion::platform

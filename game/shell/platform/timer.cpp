@@ -12,6 +12,11 @@ void Timer::SetEnabled(bool enabled) {
   enabled_ = enabled;
 }
 
+void Timer::EnableDueNow() {
+  SetEnabled(true);
+  if (clock_ != nullptr) due_ = clock_->TickCount();
+}
+
 void Timer::SetInterval(int ms) {
   interval_ = ms;
   if (enabled_) Restart();

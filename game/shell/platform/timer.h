@@ -18,6 +18,8 @@ class Timer {
 
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
+  // Enables the timer with its first tick due at once, the next ones an interval apart.
+  void EnableDueNow();
   int Interval() const { return interval_; }
   void SetInterval(int ms);
   void SetOnTimer(std::function<void()> handler) { onTimer_ = std::move(handler); }

@@ -201,25 +201,27 @@ void Menus::MoveCursorUpDown(int items) {
   if (state_.MenuCursor == items + 1) state_.MenuCursor = 1;
 }
 
-// The menu track is opened after the first title frame is on the screen (see GameWindow).
+// The menu track is opened once the first title frame is on the screen and the sound device is
+// open (see GameWindow).
 void Menus::Timer1Timer() {
-  TitleTick();
-  if (state_.MenuMusicPending) {
+  if (TitleTick() && state_.MenuMusicPending) {
     state_.MenuMusicPending = false;
     host_.OpenMenuMusic();
   }
 }
 
-void Menus::TitleTick() {
+bool Menus::TitleTick() {
   if (host_.FullScreen() == 1 && state_.FullScreenApplied == 0) {
     state_.FullScreenApplied = -1;
     host_.SwitchFullScreen();
   }
   if (state_.TestRun == kTestRunOn) flow_.ShowTestRunWait();
-  if (state_.ScreenMode != kScreenMenus || !host_.dxDraw().CanDraw()) return;
+  if (state_.ScreenMode != kScreenMenus || !host_.dxDraw().CanDraw()) return false;
   DrawTitle();
+  if (!host_.TitleShown()) return false;
   PollMenuKeys();
   MoveCursorUpDown(static_cast<int>(kTitleItems.size()));
+  return true;
 }
 
 void Menus::Timer2Timer() {

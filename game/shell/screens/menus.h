@@ -37,7 +37,7 @@ class Menus {
   void EscapeSetup();
 
  private:
-  void TitleTick();
+  bool TitleTick();  // whether the title was drawn and is on the screen
   void DrawTitle();
   void DrawSetup();
   void DrawSetupRow(int cursor, bool highlighted);

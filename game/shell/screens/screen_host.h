@@ -80,6 +80,10 @@ class ScreenHost {
   virtual void HideStatusLines() = 0;
   // Closes the main window; its close handling saves settings, keys and scores.
   virtual void CloseMainWindow() = 0;
+  // A title frame is on the screen. The first time, the main window finishes what start-up left
+  // until then (the sound device and the effects). False when that failed and the game is
+  // ending: no key may act.
+  virtual bool TitleShown() = 0;
 };
 
 }  // namespace quarrion::shell

@@ -17,6 +17,7 @@ class TimedScreen {
   virtual void Escape() {}
 
   void Enter() { timer_->SetEnabled(true); }
+  void EnterDueNow() { timer_->EnableDueNow(); }  // the first tick comes at once
   void Leave() { timer_->SetEnabled(false); }
   bool Running() const { return timer_->Enabled(); }
 

@@ -150,10 +150,16 @@ TEST_F(GameWindowTest, StartUpWritesTheMusicAndShutdownDeletesItAndSavesScoresAn
   EXPECT_EQ(fake().dxDraw.paletteSets, 1);
   EXPECT_EQ(fake().window.caption, "Quarrion");
   EXPECT_TRUE(window.timer(1).Enabled());
-  RunFor(25);  // the first title tick: the title, then the menu track
+  EXPECT_EQ(fake().lateStart.calls, 0);  // the sound device waits for the title
+  EXPECT_EQ(fake().mp1.Mode(), platform::MediaMode::kNotReady);
+  RunFor(1);  // the first title tick, due at once: the title, the late start, the menu track
   EXPECT_EQ(fake().dxDraw.flips, 1);
+  EXPECT_EQ(fake().lateStart.calls, 1);
   EXPECT_EQ(fake().mp1.FileName(), (game_ / "~m.mid").string());
   EXPECT_EQ(fake().mp1.Mode(), platform::MediaMode::kPlaying);
+  RunFor(25);  // the next ticks come 20 ms apart
+  EXPECT_EQ(fake().dxDraw.flips, 2);
+  EXPECT_EQ(fake().lateStart.calls, 1);
   CloseAfter(50);
   EXPECT_FALSE(fs::exists(game_ / "~m.mid"));
   EXPECT_FALSE(fs::exists(game_ / "~3.mid"));
@@ -188,12 +194,31 @@ TEST_F(GameWindowTest, StartUpFailuresAreShownAndStopBeforeTheTitle) {
   }
 }
 
+// A sound that cannot be read is found once the title is on the screen: the game stops there as a
+// start that cannot go on does, before a key pressed meanwhile acts, and leaves no music file.
+TEST_F(GameWindowTest, AFailedLateStartStopsTheGameBeforeAKeyActs) {
+  GameWindow& window = Make();
+  fake().lateStart.failure = Error{"sounds/05.wav: file not found"};
+  fake().input.Hold(platform::InputState::kDown);
+  EXPECT_EQ(window.Run(), GameWindow::kStartFailed);
+  EXPECT_EQ(fake().dxDraw.flips, 1);
+  ASSERT_EQ(fake().window.errors.size(), 1u);
+  EXPECT_NE(fake().window.errors[0].find("sounds/05.wav"), std::string::npos) << fake().window.errors[0];
+  EXPECT_EQ(window.screens().state().MenuCursor, 1);
+  for (const std::string& call : fake().waveList.log) EXPECT_NE(call.rfind("play", 0), 0u) << call;
+  EXPECT_FALSE(window.timer(1).Enabled());
+  EXPECT_FALSE(fs::exists(game_ / "~m.mid"));
+  EXPECT_NE(fake().mp1.Mode(), platform::MediaMode::kPlaying);
+  EXPECT_FALSE(fs::exists(game_ / "setload.qrn"));
+}
+
 TEST_F(GameWindowTest, ATestRunPlaysTheLevelAndSavesMusicOnWhenItEnds) {
   WriteStored("game/setload.qrn", {"", "FullScreen:0", "Sound:1", "Midi:0", "Levels:", "speed:3"});
   WriteStored("test.lv1", SingleLevel(22));
   GameWindow& window = Make(dir_ / "test.lv1");
   ASSERT_TRUE(window.FormCreate());
   EXPECT_EQ(window.settings().Midi, 0);
+  EXPECT_EQ(fake().lateStart.calls, 1);  // the first tick plays the level: sound is ready before it
   EXPECT_NE(fake().mp1.Mode(), platform::MediaMode::kPlaying);  // no menu music
   RunFor(5000);  // the wait screen, the intro, then play
   EXPECT_EQ(window.screens().state().ScreenMode, kScreenTestRun);

@@ -9,6 +9,16 @@
 
 namespace quarrion::platform {
 
+// A late start that takes no time and fails only when a test says so.
+struct FakeLateStart final : LateStart {
+  std::optional<Error> Finish() override {
+    if (++calls > 1) return std::nullopt;
+    return failure;
+  }
+  std::optional<Error> failure;
+  int calls = 0;
+};
+
 // Every fake service, wired together, for unit tests of the shell: `platform()` is what the
 // shell takes; the members are what the test scripts and inspects.
 struct FakePlatform {
@@ -19,8 +29,9 @@ struct FakePlatform {
   FakeDXDraw dxDraw;
   FakeImageList imageG;
   FakeWaveList waveList;
+  FakeLateStart lateStart;
 
-  Platform platform() { return {window, clock, dxDraw, imageG, waveList, mp1, input}; }
+  Platform platform() { return {window, clock, dxDraw, imageG, waveList, mp1, input, lateStart}; }
 };
 
 }  // namespace quarrion::platform

@@ -7,15 +7,17 @@
 
 #include "game/shell/platform/image_list.h"
 #include "game/shell/platform/indexed_picture.h"
+#include "game/shell/platform/picture_files.h"
 
 namespace quarrion::platform {
 
 // The image list on SDL: the pictures our generator writes as `pictures/000.png` ...
-// `pictures/172.png` in the game folder, read as 8-bit indexed surfaces with their colour key.
-// Once loaded, every picture is put into the palette built from them all, and drawn with the
-// run-based blitter (many times faster than a generic colour-keyed blit for 800 cells a frame).
+// `pictures/172.png` in the game folder (picture_files.h), in the palette built from them all,
+// drawn with the run-based blitter (many times faster than a generic colour-keyed blit for 800
+// cells a frame).
 class SdlImageList : public ImageList {
  public:
+  explicit SdlImageList(PictureFiles files) : pictures_(std::move(files.pictures)), palette_(files.palette) {}
   // Reads every picture; nothing and an error naming the file when one cannot be read.
   static std::unique_ptr<SdlImageList> Load(const std::filesystem::path& gameDir, std::string& error);
 
@@ -34,8 +36,5 @@ class SdlImageList : public ImageList {
   std::vector<IndexedPicture> pictures_;
   Palette palette_{};
 };
-
-// The path of picture `index` in the game folder.
-std::filesystem::path PictureFile(const std::filesystem::path& gameDir, int index);
 
 }  // namespace quarrion::platform

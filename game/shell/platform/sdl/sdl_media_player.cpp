@@ -33,15 +33,13 @@ std::vector<std::filesystem::path> DefaultSoundFonts() {
           "/usr/share/sounds/sf2/TimGM6mb.sf2"};
 }
 
-SdlMediaPlayer::SdlMediaPlayer(std::filesystem::path soundFont, const Clock& clock)
-    : soundFont_(std::move(soundFont)), clock_(clock) {}
-
 SdlMediaPlayer::~SdlMediaPlayer() {
   if (hooked_) Mix_HookMusic(nullptr, nullptr);  // waits for the audio thread to leave the hook
   FreeSynth();
 }
 
-void SdlMediaPlayer::HookMixer() {
+void SdlMediaPlayer::StartSounding(std::filesystem::path soundFont) {
+  soundFont_ = std::move(soundFont);
   if (!audible()) return;
   int rate = 0, channels = 0;
   Uint16 format = 0;

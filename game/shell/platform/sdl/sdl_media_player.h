@@ -38,18 +38,18 @@ inline constexpr double kMusicGain = 0.4;
 // notify handler runs on the loop's thread), and the handler's Play lets it go on. Without the
 // flag, or when the handler does not play, the track stops at its end.
 //
-// A player without audio (no device, no soundfont) keeps its modes and ends its tracks by the
-// clock, but plays nothing.
+// A player without audio (no device, no soundfont, or none yet) keeps its modes and ends its
+// tracks by the clock, but plays nothing.
 class SdlMediaPlayer : public MediaPlayer {
  public:
-  // soundFont: empty for a player without audio.
-  SdlMediaPlayer(std::filesystem::path soundFont, const Clock& clock);
+  explicit SdlMediaPlayer(const Clock& clock) : clock_(clock) {}
   ~SdlMediaPlayer() override;
   SdlMediaPlayer(const SdlMediaPlayer&) = delete;
   SdlMediaPlayer& operator=(const SdlMediaPlayer&) = delete;
 
-  // Renders into the mixer's music hook from now on; call once the mixer is open.
-  void HookMixer();
+  // The mixer is open: tracks opened from now on are rendered with this soundfont into the
+  // mixer's music hook. Called once, before any track is opened.
+  void StartSounding(std::filesystem::path soundFont);
 
   void SetFileName(const std::string& path) override { fileName_ = path; }
   const std::string& FileName() const override { return fileName_; }

@@ -30,17 +30,23 @@ struct SdlOptions {
   std::vector<std::filesystem::path> soundFonts = DefaultSoundFonts();
 };
 
-// Every SDL service of the game, made and torn down together. Without an audio device, or
-// without a soundfont for the music, the game runs silent (or without music) and says so once
-// on stderr; missing pictures or sound files stop the start with an error that names the file.
-class SdlPlatform {
+// Every SDL service of the game, made and torn down together. Create opens what the first title
+// frame needs: the display, the window and the pictures (read on other threads while SDL starts
+// the display). The sound device, the effects and the soundfont come in Finish, the late start,
+// once that frame is on the screen. Without an audio device, or without a soundfont for the
+// music, the game runs silent (or without music) and says so once on stderr; missing pictures
+// (in Create) or sound files (in Finish) stop the start with an error that names the file.
+class SdlPlatform final : public LateStart {
  public:
   static std::unique_ptr<SdlPlatform> Create(const SdlOptions& options, std::string& error);
-  ~SdlPlatform();
+  ~SdlPlatform() override;
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;
 
-  Platform platform() { return {*window, clock, *display, *imageG, *waveList, *mp1, *input}; }
+  Platform platform() { return {*window, clock, *display, *imageG, *waveList, *mp1, *input, *this}; }
+
+  // The late start: opens the sound device and reads the effects.
+  std::optional<Error> Finish() override;
 
   bool audible() const { return audible_; }
   bool musicAudible() const { return musicAudible_; }
@@ -56,8 +62,10 @@ class SdlPlatform {
 
  private:
   SdlPlatform() = default;
-  bool OpenAudio(const SdlOptions& options, std::string& error);
 
+  std::filesystem::path gameDir_;
+  std::vector<std::filesystem::path> soundFonts_;
+  bool finished_ = false;
   SDL_Window* sdlWindow_ = nullptr;
   bool audible_ = false;
   bool musicAudible_ = false;

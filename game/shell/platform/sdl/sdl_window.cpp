@@ -15,7 +15,8 @@ namespace {
 constexpr int kLongestWait = 50;
 }  // namespace
 
-SdlWindow::SdlWindow(SDL_Window* window, SdlClock& clock) : window_(window), timers_(clock) {
+SdlWindow::SdlWindow(SDL_Window* window, SdlClock& clock, int scale)
+    : window_(window), timers_(clock), scale_(std::clamp(scale, 1, 4)) {
   cursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_NO);
   if (cursor_ != nullptr) SDL_SetCursor(cursor_);
 }
@@ -140,8 +141,12 @@ void SdlWindow::SetFullScreen(bool on) {
   }
 }
 
+// A window manager answers a resize or a move in its own time, and SDL waits for its answer (up to
+// a tenth of a second each): a window already at its scale is left as it is.
 void SdlWindow::SetScale(int scale) {
-  scale_ = std::clamp(scale, 1, 4);
+  scale = std::clamp(scale, 1, 4);
+  if (scale == scale_) return;
+  scale_ = scale;
   if (!fullScreen_) Resize();
 }
 

@@ -24,7 +24,8 @@ class SdlMediaPlayer;
 // once and leaves the others (close, window changes) for the loop.
 class SdlWindow : public Window {
  public:
-  SdlWindow(SDL_Window* window, SdlClock& clock);
+  // `window` is open at `scale` already.
+  SdlWindow(SDL_Window* window, SdlClock& clock, int scale);
   ~SdlWindow() override;
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;

@@ -11,8 +11,9 @@
 
 namespace quarrion::platform {
 
-// The SDL platform on SDL's dummy (or disk) drivers, for tests that need no display. Each test
-// makes and ends its own, so each can choose its audio driver.
+// The SDL platform on SDL's dummy (or disk) drivers, for tests that need no display, with its late
+// start done (the sound device open). Each test makes and ends its own, so each can choose its
+// audio driver.
 inline std::unique_ptr<SdlPlatform> StartHeadless(const std::string& audioDriver, const std::string& diskFile = {},
                                                   SdlOptions options = {}) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -22,6 +23,9 @@ inline std::unique_ptr<SdlPlatform> StartHeadless(const std::string& audioDriver
   std::string error;
   auto platform = SdlPlatform::Create(options, error);
   EXPECT_NE(platform, nullptr) << error;
+  if (platform == nullptr) return platform;
+  const std::optional<Error> late = platform->Finish();
+  EXPECT_FALSE(late) << late->message;
   return platform;
 }
 

@@ -36,10 +36,12 @@ TEST(Timers, DueTimerRunsOncePerIntervalWithoutCatchUp) {
     int interval;
     int handlerCost;  // ms each handler call takes
     std::vector<std::int64_t> fired;
+    bool dueNow = false;  // enabled with its first tick due at once
   } cases[] = {
       {"on time keeps its period", 20, 0, {20, 40, 60, 80, 100}},
       {"a handler shorter than the interval keeps the period", 20, 5, {20, 40, 60, 80, 100}},
       {"an overrun waits a whole interval, no burst", 20, 70, {20, 110}},
+      {"due now ticks at once, then keeps the period", 20, 5, {0, 20, 40, 60, 80, 100}, true},
   };
   for (const Case& c : cases) {
     FakePlatform fake;
@@ -51,7 +53,11 @@ TEST(Timers, DueTimerRunsOncePerIntervalWithoutCatchUp) {
       fake.clock.Advance(c.handlerCost);
     });
     fake.window.AddTimer(timer);
-    timer.SetEnabled(true);
+    if (c.dueNow) {
+      timer.EnableDueNow();
+    } else {
+      timer.SetEnabled(true);
+    }
     fake.window.RunUntil(handler, 120);
     EXPECT_EQ(fired, c.fired) << c.what;
   }

@@ -70,6 +70,7 @@ class ScreensRig : public ScreenHost, public platform::WindowHandler {
   void ClearPaused() override { Call("unpause"); }
   void HideStatusLines() override { Call("hidestatus"); }
   void CloseMainWindow() override;
+  bool TitleShown() override { return true; }
 
   // WindowHandler.
   void KeyDown(int key, bool shift) override { screens.FormKeyDown(key, shift); }

@@ -3,6 +3,17 @@
 
 namespace quarrion::world {
 
+KeyStates HeldKeysOfCode(int code) {
+  const int direction = DirectionOfCode(code);
+  KeyStates keys;
+  keys.up = direction == Up;
+  keys.down = direction == Down;
+  keys.left = direction == Left;
+  keys.right = direction == Right;
+  keys.grab = GrabOfCode(code) == 1;
+  return keys;
+}
+
 // Every frame. The direction keys are tested left, right, up, down, each pressed one overwriting
 // the last, so down wins over up, up over right and right over left. In demo mode a valid code of
 // the demo input replaces direction and grab; the one-shot keys work as ever.

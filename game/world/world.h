@@ -32,6 +32,10 @@ struct KeyStates {
   bool info = false;   // I, the status lines
 };
 
+// The held keys that give an input code: its direction key and Space, nothing else. Replayed
+// input enters the frames this way.
+KeyStates HeldKeysOfCode(int code);
+
 // What ReadInput asks of the frame routine's own flags.
 struct FrameCommands {
   bool clearPaused = false;  // a direction key or Space is held

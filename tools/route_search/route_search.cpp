@@ -1,17 +1,18 @@
-#include "demo_search.h"
+#include "route_search.h"
 
 #include <algorithm>
+#include <chrono>
 #include <array>
-#include <ostream>
 #include <random>
 #include <unordered_map>
 
+#include "game/world/cell.h"
 #include "game/world/input_code.h"
+#include "game/world/move_script.h"
 #include "game/world/recording_host.h"
 #include "game/world/world.h"
-#include "set_lines.h"
 
-namespace quarrion::quarrset {
+namespace quarrion::route {
 namespace {
 
 using world::Cave;
@@ -48,9 +49,6 @@ struct Snapshot {
 
 enum class StepResult { Alive, Lost };
 
-// A search that has not improved its best score for this many steps gives up.
-constexpr int kPatience = 400;
-
 std::vector<int> Codes(const std::shared_ptr<const PathNode>& path) {
   std::vector<int> codes;
   for (const PathNode* node = path.get(); node; node = node->parent.get()) codes.push_back(node->code);
@@ -67,7 +65,7 @@ bool HeroCanEnter(std::int32_t kind) {
 
 }  // namespace
 
-struct DemoSearch::Impl {
+struct RouteSearch::Impl {
   struct Seeded {
     explicit Seeded(std::uint32_t seed)
         : random(new CopyableRandom(seed)), world(host, std::unique_ptr<world::RandomSource>(random)) {}
@@ -76,8 +74,8 @@ struct DemoSearch::Impl {
     World world;
   };
 
-  Impl(const LineList& lines, int level, const SearchOptions& options)
-      : lines(lines), level(level), options(options) {
+  Impl(LevelToSearch level, const SearchOptions& options)
+      : level(std::move(level)), options(options) {
     for (int seed = 1; seed <= std::max(1, options.seeds); ++seed)
       worlds.push_back(std::make_unique<Seeded>(static_cast<std::uint32_t>(seed)));
   }
@@ -85,12 +83,17 @@ struct DemoSearch::Impl {
   std::optional<Error> Load() {
     for (auto& seeded : worlds) {
       seeded->host.SetRecording(false);
+      seeded->host.SetTestRun(level.singleLevel);
       World& w = seeded->world;
-      w.SetLevelLines(lines, "set");
+      w.SetLevelLines(level.lines, level.source);
       w.SetStopAtOutcome(true);
       w.state().Lives = 3;
-      w.state().LevelNumber = level;
-      if (auto error = w.LoadLevel(level)) return error;
+      if (level.singleLevel) {
+        if (auto error = w.LoadTestLevel()) return error;
+      } else {
+        w.state().LevelNumber = level.level;
+        if (auto error = w.LoadLevel(level.level)) return error;
+      }
     }
     return std::nullopt;
   }
@@ -117,13 +120,7 @@ struct DemoSearch::Impl {
   // One world step of every seed's world, with the frames around it as quarrlvl simulate runs
   // them. A life lost, or entering the exit with too little time, ends the line of search.
   StepResult Step(int code) {
-    world::KeyStates keys;
-    const int direction = world::DirectionOfCode(code);
-    keys.up = direction == world::Up;
-    keys.down = direction == world::Down;
-    keys.left = direction == world::Left;
-    keys.right = direction == world::Right;
-    keys.grab = world::GrabOfCode(code) == 1;
+    const world::KeyStates keys = world::HeldKeysOfCode(code);
     for (auto& seeded : worlds) {
       World& w = seeded->world;
       const bool wasPlaying = w.state().HeroAlive == 1;
@@ -142,31 +139,31 @@ struct DemoSearch::Impl {
     return StepResult::Alive;
   }
 
-  bool Reached(const PlanStage& stage, const WorldState& s) const {
+  bool Reached(const Stage& stage, const WorldState& s) const {
     switch (stage.kind) {
-      case PlanStage::Goto:
+      case Stage::Goto:
         return s.HeroAlive == 1 && s.HeroX == stage.x && s.HeroY == stage.y;
-      case PlanStage::Collect:
+      case Stage::Collect:
         return s.Collected >= stage.count;
-      case PlanStage::Exit:
+      case Stage::Exit:
         return InExit(s);
-      case PlanStage::Moves:
+      case Stage::Moves:
         break;
     }
     return true;
   }
 
-  bool IsTarget(const PlanStage& stage, const World& w, int x, int y) const {
+  bool IsTarget(const Stage& stage, const World& w, int x, int y) const {
     const WorldState& s = w.state();
     const std::int32_t kind = w.cave().kind(x, y);
     switch (stage.kind) {
-      case PlanStage::Goto:
+      case Stage::Goto:
         return x == stage.x && y == stage.y;
-      case PlanStage::Collect:
+      case Stage::Collect:
         return kind == world::Diamond;
-      case PlanStage::Exit:
+      case Stage::Exit:
         return s.Collected < s.Required ? kind == world::Diamond : kind == world::Exit;
-      case PlanStage::Moves:
+      case Stage::Moves:
         break;
     }
     return false;
@@ -175,7 +172,7 @@ struct DemoSearch::Impl {
   // Walking distance from the hero to the nearest target, a stone on the way counting as a few
   // steps (it may be pushed or dug free); behind anything else the straight distance plus a
   // penalty, so the search still leans that way.
-  int Distance(const PlanStage& stage, const World& w) const {
+  int Distance(const Stage& stage, const World& w) const {
     const WorldState& s = w.state();
     std::array<int, kCellCount> best;
     best.fill(1 << 20);
@@ -226,21 +223,21 @@ struct DemoSearch::Impl {
   }
 
   // Higher is better: progress toward the stage's goal, then closeness; the worst seed counts.
-  int Score(const PlanStage& stage) const {
+  int Score(const Stage& stage) const {
     int worst = 1 << 30;
     for (const auto& seeded : worlds) {
       const World& w = seeded->world;
       const WorldState& s = w.state();
       if (Reached(stage, s)) continue;
       int progress = 0;
-      if (stage.kind == PlanStage::Collect) progress = s.Collected * 1000;
-      if (stage.kind == PlanStage::Exit) progress = std::min(s.Collected, s.Required) * 1000;
+      if (stage.kind == Stage::Collect) progress = s.Collected * 1000;
+      if (stage.kind == Stage::Exit) progress = std::min(s.Collected, s.Required) * 1000;
       worst = std::min(worst, progress - Distance(stage, w));
     }
     return worst;
   }
 
-  bool AllReached(const PlanStage& stage) const {
+  bool AllReached(const Stage& stage) const {
     for (const auto& seeded : worlds) {
       if (!Reached(stage, seeded->world.state())) return false;
     }
@@ -272,9 +269,9 @@ struct DemoSearch::Impl {
   };
 
   // Searches from the current worlds until the stage is reached in every seed's world.
-  Expected<std::shared_ptr<const PathNode>> SearchStage(const PlanStage& stage,
+  Expected<std::shared_ptr<const PathNode>> SearchStage(const Stage& stage,
                                                         std::shared_ptr<const PathNode> path,
-                                                        std::ostream* progress) {
+                                                        int startDepth, const ProgressSink& progress) {
     if (AllReached(stage)) return path;
     std::vector<Snapshot> beam;
     beam.push_back(Take(std::move(path)));
@@ -282,6 +279,10 @@ struct DemoSearch::Impl {
     int bestScore = -(1 << 30);
     int bestDepth = 0;
     for (int depth = 1;; ++depth) {
+      if (options.deadline && std::chrono::steady_clock::now() >= *options.deadline) {
+        timedOut = true;
+        return Error{"the time ran out after " + std::to_string(depth - 1) + " steps of this stage"};
+      }
       std::vector<Candidate> candidates;
       std::unordered_map<std::uint64_t, std::size_t> byHash;
       for (std::size_t p = 0; p < beam.size(); ++p) {
@@ -300,19 +301,15 @@ struct DemoSearch::Impl {
           }
         }
       }
-      if (candidates.empty() || depth - bestDepth > kPatience) {
+      if (candidates.empty() || depth - bestDepth > options.patience) {
         return Error{"no way found after " + std::to_string(depth) +
                      " steps of this stage; the best line of search went " +
-                     MovesOfCodes(Codes(bestPath))};
+                     world::MovesOfCodes(Codes(bestPath))};
       }
       const std::size_t keep = std::min(candidates.size(), static_cast<std::size_t>(options.beamWidth));
       std::partial_sort(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(keep),
                         candidates.end(),
                         [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
-      if (progress && depth % 100 == 0) {
-        *progress << "  step " << depth << ": " << candidates.size() << " states, best score "
-                  << candidates[0].score << "\n";
-      }
       if (candidates[0].score > bestScore) {
         bestScore = candidates[0].score;
         bestDepth = depth;
@@ -328,24 +325,47 @@ struct DemoSearch::Impl {
         next.push_back(Take(std::make_shared<const PathNode>(PathNode{beam[c.parent].path, c.code})));
       }
       beam = std::move(next);
+      if (progress) progress(Report(stage, beam.front(), startDepth + depth, candidates.size(), candidates[0].score));
     }
   }
 
-  Expected<std::vector<int>> Solve(const std::vector<PlanStage>& plan, std::ostream* progress) {
+  // The beam is kept best first.
+  Progress Report(const Stage& stage, const Snapshot& best, int step, std::size_t states, int score) {
+    Restore(best);
+    Progress report;
+    report.step = step;
+    report.states = states;
+    report.bestScore = score;
+    report.collected = 1 << 30;
+    for (const auto& seeded : worlds) {
+      const WorldState& s = seeded->world.state();
+      report.collected = std::min(report.collected, static_cast<int>(s.Collected));
+      report.required = s.Required;
+      report.distance = std::max(report.distance, Distance(stage, seeded->world));
+    }
+    return report;
+  }
+
+  Expected<std::vector<int>> Solve(const std::vector<Stage>& plan, const ProgressSink& progress) {
+    timedOut = false;
+    Restore(start);
     std::shared_ptr<const PathNode> path;
+    int depth = 0;
     for (std::size_t i = 0; i < plan.size(); ++i) {
-      const PlanStage& stage = plan[i];
-      if (stage.kind == PlanStage::Moves) {
+      const Stage& stage = plan[i];
+      if (stage.kind == Stage::Moves) {
         for (const int code : stage.codes) {
           if (Step(code) == StepResult::Lost)
             return Error{"stage " + std::to_string(i + 1) + ": the given moves lose a life"};
           path = std::make_shared<const PathNode>(PathNode{path, code});
+          ++depth;
         }
         continue;
       }
-      Expected<std::shared_ptr<const PathNode>> found = SearchStage(stage, path, progress);
+      Expected<std::shared_ptr<const PathNode>> found = SearchStage(stage, path, depth, progress);
       if (!found) return Error{"stage " + std::to_string(i + 1) + ": " + found.error().message};
       path = *found;
+      depth = static_cast<int>(Codes(path).size());
       // Bring the worlds to the end of the path found.
       Restore(Replay(path));
     }
@@ -359,29 +379,31 @@ struct DemoSearch::Impl {
     return Take(path);
   }
 
-  LineList lines;
-  int level;
+  LevelToSearch level;
   SearchOptions options;
+  bool timedOut = false;
   std::vector<std::unique_ptr<Seeded>> worlds;
   Snapshot start;
   static constexpr int kBuckets = kStoneCost + 1;
   mutable std::array<std::vector<int>, kBuckets> buckets;  // reused by every Distance call
 };
 
-DemoSearch::DemoSearch(const LineList& lines, int level, const SearchOptions& options)
-    : impl_(std::make_unique<Impl>(lines, level, options)) {}
+RouteSearch::RouteSearch(LevelToSearch level, const SearchOptions& options)
+    : impl_(std::make_unique<Impl>(std::move(level), options)) {}
 
-DemoSearch::~DemoSearch() = default;
+RouteSearch::~RouteSearch() = default;
 
-std::optional<Error> DemoSearch::Load() {
+std::optional<Error> RouteSearch::Load() {
   if (auto error = impl_->Load()) return error;
   impl_->start = impl_->Take(nullptr);
   return std::nullopt;
 }
 
-Expected<std::vector<int>> DemoSearch::Solve(const std::vector<PlanStage>& plan,
-                                             std::ostream* progress) {
+Expected<std::vector<int>> RouteSearch::Solve(const std::vector<Stage>& plan,
+                                              const ProgressSink& progress) {
   return impl_->Solve(plan, progress);
 }
 
-}  // namespace quarrion::quarrset
+bool RouteSearch::timedOut() const { return impl_->timedOut; }
+
+}  // namespace quarrion::route

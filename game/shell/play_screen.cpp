@@ -66,7 +66,8 @@ void PlayScreen::RunFrame() {
   ReadInput();
   if (playLeft_()) return;
   if (FramePhase == 0 && Paused == 0) {
-    world_.WorldUpdate();
+    const world::Outcome outcome = world_.WorldUpdate();
+    if (outcome != world::Outcome::None && levelEnded_) levelEnded_(outcome);
     if (playLeft_()) return;
   }
 
@@ -97,6 +98,7 @@ void PlayScreen::ReadInput() {
   keys.tab = input_.Down(InputState::kButton4);
   keys.pause = input_.Down(InputState::kButton5);
   keys.info = input_.Down(InputState::kButton6);
+  if (replay_) replay_->Apply(world_.state().StepIndex, keys);
 
   const world::FrameCommands commands = world_.ReadInput(keys);
   // The clear first: an arrow held while P is pressed pauses.

@@ -13,7 +13,7 @@ enum class Command {
   NewLevels, LoadLevels, SaveLevels, SaveLevelsAs, LoadAndInsertLevel, SaveCurrentLevelAs, Exit,
   CopySelected, Paste, FillHole, FillSand, RandomStones50, RandomStones25, RandomStones10,
   CopyAllLevel, ClearLevel, Undo,
-  VerifyLevel, VerifyAllLevels, TestCurrentLevel,
+  VerifyLevel, VerifyAllLevels, FindSolution, TestCurrentLevel,
   About,
   PlaceSelected,  // Enter: the palette's element into the current cell
   Place,          // an element key: its element into the current cell

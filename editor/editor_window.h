@@ -69,6 +69,7 @@ class EditorWindow : public QMainWindow, private DocumentListener {
   bool KeyHandlerIsOff() const;
   bool HandleKey(QKeyEvent* event);
   void ShowAbout();
+  void FindSolution();
 
   // DocumentListener
   void CellsChanged() override;

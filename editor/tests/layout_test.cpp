@@ -192,7 +192,7 @@ class LayoutTest : public QObject {
                                     "Paste selected random STONE (10%)      Ctrl+1", "-", "Copy all level     Ctrl+A",
                                     "Clear level     Ctrl+Delete", "-", "Undo     Ctrl+Z"}));
     QCOMPARE(menus[2], QStringList({"Verifycation level     Ctrl+F8", "Verifycation all levels     F8",
-                                    "Test current level    F9"}));
+                                    "Find a solution     Ctrl+F9", "Test current level    F9"}));
     QCOMPARE(menus[3], QStringList({"About"}));
     QCOMPARE(CaptionsOf(f.window->popUpMenu()),
              QStringList({"Inser Hole", "Insert Sand", "Insert Granite", "Insert Wall", "Insert Stone",

@@ -14,7 +14,7 @@ constexpr int kTicksPerSecond = 10;
 
 SolutionSearch::SolutionSearch(QString toolProgram, QWidget* parent)
     : QProgressDialog(parent), toolProgram_(std::move(toolProgram)) {
-  setWindowTitle(QStringLiteral("Find a solution"));
+  setWindowTitle(QStringLiteral("Searching for a solution"));
   setObjectName(QStringLiteral("SolutionSearch"));
   setLabelText(QStringLiteral("Starting the search..."));
   setCancelButtonText(QStringLiteral("Cancel"));

@@ -38,19 +38,7 @@ if [ -n "$game_dir" ]; then
   export SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy
 fi
 
-fail() {
-  echo "FAIL: $*" >&2
-  [ -n "${DISPLAY:-}" ] && import -window root "$scratch/failure.png" 2>/dev/null && echo "screen: $scratch/failure.png" >&2
-  exit 1
-}
-
-wait_for() {  # wait_for SECONDS COMMAND... : polls until the command succeeds
-  local deadline=$((SECONDS + $1)); shift
-  until "$@" >/dev/null 2>&1; do
-    [ $SECONDS -ge $deadline ] && return 1
-    sleep 0.05
-  done
-}
+source "$(dirname "$0")/x_session.sh"
 
 # A set of 20 playable levels: granite ring, Tobbin at (1,1), an exit at (2,1), sand elsewhere.
 make_set() {
@@ -69,18 +57,7 @@ make_set() {
 make_set > "$scratch/caves.txt"
 "$bin/quarrlvl" encode "$scratch/caves.txt" "$scratch/caves.lvl"
 
-# The display: Xvfb picks a free number itself and tells it on a pipe.
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -noreset -screen 0 1024x768x24 >/dev/null 2>&1 &
-xvfb=$!
-read -r -t 30 -u "$fd" number || fail "Xvfb did not start"
-export DISPLAY=:$number
-editor=
-cleanup() {
-  [ -n "$editor" ] && kill "$editor" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
-}
-trap cleanup EXIT
+start_display
 
 "$scratch/game/Quarredit" "$scratch/caves.lvl" 2>"$scratch/editor.log" &
 editor=$!

@@ -103,8 +103,9 @@ class ProgressLines {
     char elapsed[32];
     std::snprintf(elapsed, sizeof elapsed, "%.1f", seconds);
     out_ << "searching: step " << p.step << ", beam " << beam << ", " << p.states
-         << " states, diamonds " << p.collected << "/" << p.required << ", distance "
-         << p.distance << ", " << elapsed << " s" << std::endl;
+         << " states, diamonds " << p.collected << "/" << p.required << ", "
+         << (p.distance < 0 ? "no way seen" : "distance " + std::to_string(p.distance)) << ", "
+         << elapsed << " s" << std::endl;
   }
   double Seconds() const { return std::chrono::duration<double>(Clock::now() - start_).count(); }
 

@@ -341,7 +341,8 @@ struct RouteSearch::Impl {
       const WorldState& s = seeded->world.state();
       report.collected = std::min(report.collected, static_cast<int>(s.Collected));
       report.required = s.Required;
-      report.distance = std::max(report.distance, Distance(stage, seeded->world));
+      const int distance = Distance(stage, seeded->world);
+      report.distance = distance >= kUnreachable ? -1 : std::max(report.distance, distance);
     }
     return report;
   }

@@ -55,7 +55,7 @@ struct Progress {
   std::size_t states = 0;   // distinct states reached in this step
   int collected = 0;        // of the best state, in the worst seed's world
   int required = 0;
-  int distance = 0;         // walking distance of the best state to its next goal
+  int distance = 0;         // walking distance of the best state to its next goal; -1: no way seen
   int bestScore = 0;
 };
 using ProgressSink = std::function<void(const Progress&)>;

@@ -17,9 +17,24 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* kUsage = "usage: quarrlvl solve FILE [--level N] [--seconds S] [--seeds K]";
 constexpr double kProgressEverySeconds = 0.25;
-// The beams tried one after another while time is left: a narrow one finds easy routes at once,
-// wider ones see further round a trap.
-constexpr int kBeamWidths[] = {300, 1200, 80, 4000};
+
+// The searches tried one after another while time is left, each until its share of the time has
+// passed (or it gives up sooner). The first counts diamonds still to be made (stones set falling
+// onto creatures and magic walls) and keeps a share of its beam for states the walking distance
+// does not favour; the second is the plain walk from diamond to diamond; wider beams see further
+// round a trap.
+struct Attempt {
+  int beamWidth;
+  int diamondWorth;
+  double drawnShare;
+  double shareOfTime;  // the attempt ends when this share of the seconds has passed
+};
+constexpr Attempt kAttempts[] = {
+    {300, 300, 0.3, 0.55},
+    {300, 0, 0, 1},
+    {1200, 300, 0.3, 1},
+    {1200, 0, 0, 1},
+};
 
 struct SolveOptions {
   std::string file;
@@ -130,13 +145,19 @@ int RunSolve(const Arguments& args, Streams io) {
   level.singleLevel = level.lines.size() == static_cast<std::size_t>(kLevelBlockLines);
   if (level.singleLevel && options->level) return Fail(io, options->file + ": a single level has no --level");
 
+  const Clock::time_point deadline = start + std::chrono::seconds(options->seconds);
   route::SearchOptions search;
-  search.deadline = start + std::chrono::seconds(options->seconds);
   search.minTimeLeft = 1;
   search.seeds = HasLava(level) ? options->seeds : 1;
   ProgressLines progress(io.out, start);
-  for (std::size_t attempt = 0; Clock::now() < *search.deadline; ++attempt) {
-    search.beamWidth = kBeamWidths[attempt % std::size(kBeamWidths)];
+  for (std::size_t attempt = 0; Clock::now() < deadline; ++attempt) {
+    const Attempt& a = kAttempts[attempt % std::size(kAttempts)];
+    search.beamWidth = a.beamWidth;
+    search.diamondWorth = a.diamondWorth;
+    search.drawnShare = a.drawnShare;
+    search.deadline = std::min(deadline, start + std::chrono::duration_cast<Clock::duration>(
+                                                     std::chrono::duration<double>(a.shareOfTime * options->seconds)));
+    if (Clock::now() >= *search.deadline) continue;
     route::RouteSearch searcher(level, search);
     if (auto error = searcher.Load()) return Fail(io, error->message);
     const int beam = search.beamWidth;

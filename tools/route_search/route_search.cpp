@@ -153,7 +153,9 @@ struct RouteSearch::Impl {
     return true;
   }
 
-  bool IsTarget(const Stage& stage, const World& w, int x, int y) const {
+  // scarce: the cave holds fewer diamonds than are still needed. Then the sand beneath a stone is
+  // a goal too: a stone set falling is how diamonds are made (on a creature, through a magic wall).
+  bool IsTarget(const Stage& stage, const World& w, int x, int y, bool scarce) const {
     const WorldState& s = w.state();
     const std::int32_t kind = w.cave().kind(x, y);
     switch (stage.kind) {
@@ -162,7 +164,9 @@ struct RouteSearch::Impl {
       case Stage::Collect:
         return kind == world::Diamond;
       case Stage::Exit:
-        return s.Collected < s.Required ? kind == world::Diamond : kind == world::Exit;
+        if (s.Collected >= s.Required) return kind == world::Exit;
+        return kind == world::Diamond ||
+               (scarce && kind == world::Sand && w.cave().kind(x, y - 1) == world::Stone);
       case Stage::Moves:
         break;
     }
@@ -172,7 +176,7 @@ struct RouteSearch::Impl {
   // Walking distance from the hero to the nearest target, a stone on the way counting as a few
   // steps (it may be pushed or dug free); behind anything else the straight distance plus a
   // penalty, so the search still leans that way.
-  int Distance(const Stage& stage, const World& w) const {
+  int Distance(const Stage& stage, const World& w, bool scarce) const {
     const WorldState& s = w.state();
     std::array<int, kCellCount> best;
     best.fill(1 << 20);
@@ -191,7 +195,7 @@ struct RouteSearch::Impl {
         if (best[static_cast<std::size_t>(at)] != d) continue;
         const int x = at / kCaveHeight;
         const int y = at % kCaveHeight;
-        if (IsTarget(stage, w, x, y)) return d;
+        if (IsTarget(stage, w, x, y, scarce)) return d;
         for (const auto& step : kSteps) {
           const int nx = x + step[0];
           const int ny = y + step[1];
@@ -200,7 +204,7 @@ struct RouteSearch::Impl {
           int cost = 1;
           if (kind == world::Stone) {
             cost = kStoneCost;
-          } else if (!HeroCanEnter(kind) && !IsTarget(stage, w, nx, ny)) {
+          } else if (!HeroCanEnter(kind) && !IsTarget(stage, w, nx, ny, scarce)) {
             continue;
           }
           const int next = nx * kCaveHeight + ny;
@@ -215,7 +219,7 @@ struct RouteSearch::Impl {
     int nearest = kUnreachable;
     for (int x = 1; x < kCaveWidth - 1; ++x) {
       for (int y = 1; y < kCaveHeight - 1; ++y) {
-        if (IsTarget(stage, w, x, y))
+        if (IsTarget(stage, w, x, y, scarce))
           nearest = std::min(nearest, std::abs(x - s.HeroX) + std::abs(y - s.HeroY));
       }
     }
@@ -230,11 +234,33 @@ struct RouteSearch::Impl {
       const WorldState& s = w.state();
       if (Reached(stage, s)) continue;
       int progress = 0;
+      bool scarce = false;
       if (stage.kind == Stage::Collect) progress = s.Collected * 1000;
-      if (stage.kind == Stage::Exit) progress = std::min(s.Collected, s.Required) * 1000;
-      worst = std::min(worst, progress - Distance(stage, w));
+      if (stage.kind == Stage::Exit) {
+        progress = std::min(s.Collected, s.Required) * 1000;
+        // Where the cave holds fewer diamonds than are still needed, making one is progress too.
+        if (options.diamondWorth > 0 && s.Collected < s.Required) {
+          const int lying = DiamondsInCave(w);
+          scarce = lying < s.Required - s.Collected;
+          progress += options.diamondWorth * std::min(lying, s.Required - s.Collected);
+        }
+      }
+      worst = std::min(worst, progress - Distance(stage, w, scarce));
     }
     return worst;
+  }
+
+  // Diamonds lying in the cave or on their way to becoming one.
+  static int DiamondsInCave(const World& w) {
+    int count = 0;
+    for (int x = 1; x < kCaveWidth - 1; ++x) {
+      for (int y = 1; y < kCaveHeight - 1; ++y) {
+        const std::int32_t kind = w.cave().kind(x, y);
+        count += kind == world::Diamond || kind == world::DiamondFalling || kind == world::DiamondMoved ||
+                 kind == world::BlastDiamond || kind == world::MagicWallStone;
+      }
+    }
+    return count;
   }
 
   bool AllReached(const Stage& stage) const {
@@ -244,22 +270,34 @@ struct RouteSearch::Impl {
     return true;
   }
 
+  // Every kind code fits in a byte: eight cells go into each word that is mixed in.
   std::uint64_t Hash() const {
     std::uint64_t hash = 1469598103934665603ull;
     auto mix = [&hash](std::uint64_t value) {
-      hash ^= value;
-      hash *= 1099511628211ull;
+      hash = (hash ^ value) * 1099511628211ull;
+      hash ^= hash >> 29;
     };
     for (const auto& seeded : worlds) {
       const World& w = seeded->world;
+      std::uint64_t word = 0;
+      int packed = 0;
       for (int x = 1; x < kCaveWidth - 1; ++x) {
-        for (int y = 1; y < kCaveHeight - 1; ++y) mix(static_cast<std::uint64_t>(w.cave().kind(x, y)));
+        for (int y = 1; y < kCaveHeight - 1; ++y) {
+          word = (word << 8) | static_cast<std::uint8_t>(w.cave().kind(x, y));
+          if (++packed == 8) {
+            mix(word);
+            word = 0;
+            packed = 0;
+          }
+        }
       }
+      mix(word);
       mix(static_cast<std::uint64_t>(w.state().Collected));
       mix(static_cast<std::uint64_t>(w.state().HeroAlive));
     }
     return hash;
   }
+
 
   struct Candidate {
     std::size_t parent;
@@ -292,13 +330,10 @@ struct RouteSearch::Impl {
           if (AllReached(stage)) {
             return std::make_shared<const PathNode>(PathNode{beam[p].path, code});
           }
-          const Candidate candidate{p, code, Score(stage), Hash()};
-          const auto [it, fresh] = byHash.try_emplace(candidate.hash, candidates.size());
-          if (fresh) {
-            candidates.push_back(candidate);
-          } else if (candidates[it->second].score < candidate.score) {
-            candidates[it->second] = candidate;
-          }
+          // An equal cave scores the same: only the first way to it is scored and kept.
+          const std::uint64_t hash = Hash();
+          if (byHash.try_emplace(hash, candidates.size()).second)
+            candidates.push_back(Candidate{p, code, Score(stage), hash});
         }
       }
       if (candidates.empty() || depth - bestDepth > options.patience) {
@@ -307,9 +342,17 @@ struct RouteSearch::Impl {
                      world::MovesOfCodes(Codes(bestPath))};
       }
       const std::size_t keep = std::min(candidates.size(), static_cast<std::size_t>(options.beamWidth));
+      const auto better = [](const Candidate& a, const Candidate& b) { return a.score > b.score; };
       std::partial_sort(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(keep),
-                        candidates.end(),
-                        [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
+                        candidates.end(), better);
+      // A share of the beam goes to states drawn from the rest, so that a way the distance does
+      // not see (a stone to drop, a wall to blast) is still tried for a while.
+      const std::size_t drawn = std::min(candidates.size() - keep,
+                                         static_cast<std::size_t>(static_cast<double>(keep) * options.drawnShare));
+      for (std::size_t i = keep - drawn; i < keep && drawn > 0; ++i) {
+        std::uniform_int_distribution<std::size_t> pick(keep, candidates.size() - 1);
+        std::swap(candidates[i], candidates[pick(drawRandom)]);
+      }
       if (candidates[0].score > bestScore) {
         bestScore = candidates[0].score;
         bestDepth = depth;
@@ -341,7 +384,7 @@ struct RouteSearch::Impl {
       const WorldState& s = seeded->world.state();
       report.collected = std::min(report.collected, static_cast<int>(s.Collected));
       report.required = s.Required;
-      const int distance = Distance(stage, seeded->world);
+      const int distance = Distance(stage, seeded->world, false);
       report.distance = distance >= kUnreachable ? -1 : std::max(report.distance, distance);
     }
     return report;
@@ -383,6 +426,7 @@ struct RouteSearch::Impl {
   LevelToSearch level;
   SearchOptions options;
   bool timedOut = false;
+  std::mt19937 drawRandom{1};  // a fixed seed: the same search finds the same route
   std::vector<std::unique_ptr<Seeded>> worlds;
   Snapshot start;
   static constexpr int kBuckets = kStoneCost + 1;

@@ -43,6 +43,11 @@ struct SearchOptions {
   // input; the random generator only matters in levels with lava.
   int seeds = 1;
   int minTimeLeft = 5;  // time units left when the hero enters the exit
+  // What a diamond lying in the cave is worth beside one collected (1000), while the cave holds
+  // fewer than are still needed.
+  int diamondWorth = 0;
+  // The share of the beam drawn at random from the states that did not make it.
+  double drawnShare = 0;
   // A stage that has not improved its best state for this many steps gives up.
   int patience = 400;
   // No search step starts after this moment.

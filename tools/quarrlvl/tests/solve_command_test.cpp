@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "level_files.h"
+#include "game/world/move_script.h"
+#include "route_search.h"
 #include "run_tool.h"
 
 namespace quarrion::quarrlvl {
@@ -92,6 +94,46 @@ TEST_F(Solve, PicksTheLevelOfASetAndRefusesBadUsage) {
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     EXPECT_EQ(run.out, "");
   }
+}
+
+}  // namespace
+}  // namespace quarrion::quarrlvl
+
+namespace quarrion::quarrlvl {
+namespace {
+
+// No diamond lies in the cave: the one needed comes out of the magic wall once the stone above it
+// is set falling, far from Tobbin, by digging the sand beneath it. The search that counts diamonds
+// still to be made (with a share of its beam drawn at random, as solve runs it) finds it.
+LineList MagicWallLevel() {
+  std::vector<std::string> rows(6, "o" + std::string(38, '.') + "o");
+  rows[0][1] = '0';
+  rows[0][37] = 'E';
+  rows[1][30] = '*';
+  rows[3][30] = 'O';
+  rows[4][30] = ' ';
+  rows[5] = std::string(40, 'o');
+  return WallLevel(rows, "TIME=040 COST=01 COSTADD=02 JUVCVOT=01 ");
+}
+
+TEST(RouteSearch, CountingDiamondsStillToBeMadeFindsTheMagicWallsDiamond) {
+  route::SearchOptions narrow;
+  narrow.beamWidth = 30;
+  narrow.patience = 60;
+  route::RouteSearch plain({MagicWallLevel(), "magic.lv1", true, 1}, narrow);
+  ASSERT_FALSE(plain.Load());
+  EXPECT_FALSE(plain.Solve({route::Stage{}}, nullptr));  // no diamond to walk to: lost in the sand
+
+  narrow.diamondWorth = 300;
+  narrow.drawnShare = 0.3;
+  route::RouteSearch making({MagicWallLevel(), "magic.lv1", true, 1}, narrow);
+  ASSERT_FALSE(making.Load());
+  const Expected<std::vector<int>> codes = making.Solve({route::Stage{}}, nullptr);
+  ASSERT_TRUE(codes) << codes.error().message;
+  const std::filesystem::path file = std::filesystem::path(QUARRION_TEST_SCRATCH) / "quarrlvl-magic.lv1";
+  ASSERT_FALSE(SaveEncoded(file.string(), MagicWallLevel()));
+  const auto played = RunTool({"simulate", file.string(), "--inputs", world::MovesOfCodes(*codes), "--seed", "1"});
+  EXPECT_EQ(played.out.rfind("outcome finished ", 0), 0u) << played.out;
 }
 
 }  // namespace

@@ -19,10 +19,10 @@ constexpr const char* kUsage = "usage: quarrlvl solve FILE [--level N] [--second
 constexpr double kProgressEverySeconds = 0.25;
 
 // The searches tried one after another while time is left, each until its share of the time has
-// passed (or it gives up sooner). The first counts diamonds still to be made (stones set falling
-// onto creatures and magic walls) and keeps a share of its beam for states the walking distance
-// does not favour; the second is the plain walk from diamond to diamond; wider beams see further
-// round a trap.
+// passed (or it gives up sooner). The first two count diamonds still to be made (stones set
+// falling onto creatures and magic walls) and keep a share of their beam, half and then less, for
+// states the walking distance does not favour; the third is the plain walk from diamond to
+// diamond; wider beams see further round a trap.
 struct Attempt {
   int beamWidth;
   int diamondWorth;
@@ -30,7 +30,8 @@ struct Attempt {
   double shareOfTime;  // the attempt ends when this share of the seconds has passed
 };
 constexpr Attempt kAttempts[] = {
-    {300, 300, 0.3, 0.55},
+    {300, 300, 0.5, 0.45},
+    {300, 300, 0.3, 0.6},
     {300, 0, 0, 1},
     {1200, 300, 0.3, 1},
     {1200, 0, 0, 1},

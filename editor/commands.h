@@ -13,7 +13,7 @@ enum class Command {
   NewLevels, LoadLevels, SaveLevels, SaveLevelsAs, LoadAndInsertLevel, SaveCurrentLevelAs, Exit,
   CopySelected, Paste, FillHole, FillSand, RandomStones50, RandomStones25, RandomStones10,
   CopyAllLevel, ClearLevel, Undo,
-  VerifyLevel, VerifyAllLevels, TestCurrentLevel,
+  VerifyLevel, VerifyAllLevels, FindSolution, TestCurrentLevel,
   About,
   ToggleOverview,  // the grid between its 32-pixel cells and the whole level at once
   PlaceSelected,  // Enter: the palette's element into the current cell

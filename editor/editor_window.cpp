@@ -167,6 +167,7 @@ void EditorWindow::Run(Action action) {
     case Command::Undo: document_.Undo(); break;
     case Command::VerifyLevel: VerificationLevelCommand(document_, dialogs_); break;
     case Command::VerifyAllLevels: VerificationAllLevelsCommand(document_, dialogs_); break;
+    case Command::FindSolution: FindSolution(); break;
     case Command::TestCurrentLevel: files_.TestCurrentLevel(); break;
     case Command::About: ShowAbout(); break;
     case Command::ToggleOverview: ShowOverview(!grid_->overview()); break;

@@ -85,6 +85,7 @@ class EditorWindow : public QMainWindow, private DocumentListener {
   void ShowOverview(bool on);
   void CentreOnScreen();
   void WriteRecovery(bool always);
+  void FindSolution();
 
   // DocumentListener
   void CellsChanged() override;

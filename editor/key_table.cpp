@@ -17,7 +17,7 @@ constexpr Qt::KeyboardModifiers kAlt = Qt::AltModifier;
 
 constexpr Action Place(Element element) { return {Command::Place, element}; }
 
-const std::array<KeyBinding, 32> kKeyTable{{
+const std::array<KeyBinding, 33> kKeyTable{{
     {kNone, Qt::Key_Return, {Command::PlaceSelected}},
     {kNone, Qt::Key_Enter, {Command::PlaceSelected}},
     {kNone, Qt::Key_H, Place(Element::Hole)},
@@ -48,6 +48,7 @@ const std::array<KeyBinding, 32> kKeyTable{{
     {kCtrl, Qt::Key_F3, {Command::LoadLevels}},
     {kCtrl, Qt::Key_F5, {Command::NewLevels}},
     {kCtrl, Qt::Key_F8, {Command::VerifyLevel}},
+    {kCtrl, Qt::Key_F9, {Command::FindSolution}},
     {kAlt, Qt::Key_X, {Command::Exit}},
     {kNone, Qt::Key_F4, {Command::ToggleOverview}},
 }};

@@ -35,9 +35,10 @@ constexpr std::array<MenuItem, 13> kEditMenu{{
     {"Undo     Ctrl+Z", "Undo2", Command::Undo},
 }};
 
-constexpr std::array<MenuItem, 3> kToolsMenu{{
+constexpr std::array<MenuItem, 4> kToolsMenu{{
     {"Verifycation level     Ctrl+F8", "Verifycationlevel1", Command::VerifyLevel},
     {"Verifycation all levels     F8", "Verifycationlevels1", Command::VerifyAllLevels},
+    {"Find a solution     Ctrl+F9", "Findasolution1", Command::FindSolution},
     {"Test current level    F9", "Testcurrentlevel1", Command::TestCurrentLevel},
 }};
 

@@ -7,7 +7,7 @@
 
 #include "fuzz_input.h"
 #include "game/world/input_code.h"
-#include "move_script.h"
+#include "game/world/move_script.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ std::optional<std::vector<int>> Expand(std::string_view text, long long& total) 
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text = quarrion::fuzz::AsText(data, size);
-  const auto script = quarrion::quarrlvl::MoveScript::Parse(text);
+  const auto script = quarrion::world::MoveScript::Parse(text);
   long long total = 0;
   const std::optional<std::vector<int>> expected = Expand(text, total);
   Require(script.ok() == expected.has_value(), "the tool takes exactly the scripts of the notation");

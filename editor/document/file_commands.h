@@ -24,6 +24,8 @@ class FileCommands {
   void LoadAndInsertLevel();  // "single level|*.lv1", exactly 22 lines, into the current level
   void SaveCurrentLevelAs();  // "Single level|*.lv1", not checked first
   void TestCurrentLevel();    // checks, writes the test file, starts the game beside the editor
+  // The test run with the game's input taken from moves ("--replay MOVES ~.lv1").
+  void PlaySolution(const std::string& moves);
 
   const EditorPlaces& places() const { return places_; }
 
@@ -31,6 +33,7 @@ class FileCommands {
   bool ReadFile(const std::filesystem::path& path, std::size_t lineCount, LineList& lines);
   bool WriteSet(const std::filesystem::path& path);
   void ShowError(std::string_view text);
+  void StartTestRun(std::vector<std::string> gameOptions);
 
   LevelDocument& document_;
   Dialogs& dialogs_;

@@ -35,7 +35,11 @@ bool IsProgram(const std::filesystem::path& path) {
 
 }  // namespace
 
-void FileCommands::TestCurrentLevel() {
+void FileCommands::TestCurrentLevel() { StartTestRun({}); }
+
+void FileCommands::PlaySolution(const std::string& moves) { StartTestRun({"--replay", moves}); }
+
+void FileCommands::StartTestRun(std::vector<std::string> gameOptions) {
   if (!CheckCurrentLevel(document_, dialogs_)) return;
   document_.StoreFieldsIntoCurrentLevel();
   const TestFile file = TestFileFor(places_);
@@ -45,7 +49,8 @@ void FileCommands::TestCurrentLevel() {
   // Written before the game is looked for, so the file is there even when the game is not.
   const std::filesystem::path game = places_.editorFolder / kGameProgramName;
   if (!IsProgram(game)) return ShowError(kGameMissingText);
-  if (std::optional<std::string> reason = shell_.StartDetached(game, {file.argument}, places_.editorFolder)) {
+  gameOptions.push_back(file.argument);
+  if (std::optional<std::string> reason = shell_.StartDetached(game, gameOptions, places_.editorFolder)) {
     ShowError(std::string(kGameMissingText) + "\n" + *reason);
   }
 }

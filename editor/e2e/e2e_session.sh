@@ -1,6 +1,6 @@
-# Shared by the editor's end-to-end scripts (sourced, not run): a scratch home and game folder for
-# the editor, failing with a picture of the screen, polling instead of fixed sleeps, a set of 20
-# playable levels, and an Xvfb display of its own.
+# Shared by the editor's end-to-end scripts (sourced, not run, with $scratch set or made by
+# e2e_session): a scratch home and game folder for the editor, failing with a picture of the screen,
+# polling instead of fixed sleeps, a set of 20 playable levels, and an Xvfb display of its own.
 #
 # e2e_session SCRATCH BIN: empties SCRATCH, points the user's folders into it and copies the editor
 # with its pictures from BIN into SCRATCH/game.
@@ -45,7 +45,15 @@ make_set() {
   done
 }
 
-# The display: Xvfb picks a free number itself and tells it on a pipe; its process is $xvfb.
+# Ends the editor ($editor, once the script has started it) and the display, however the script
+# ends; a script with more to end defines its own after start_display.
+cleanup() {
+  [ -n "${editor:-}" ] && kill "$editor" 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+}
+
+# The display: Xvfb picks a free number itself and tells it on a pipe. Sets DISPLAY and xvfb (its
+# process id); cleanup runs at the script's end.
 start_display() {
   local fd number
   exec {fd}<> <(:)
@@ -53,4 +61,6 @@ start_display() {
   xvfb=$!
   read -r -t 30 -u "$fd" number || fail "Xvfb did not start"
   export DISPLAY=:$number
+  editor=
+  trap cleanup EXIT
 }

@@ -34,12 +34,6 @@ make_set > "$scratch/caves.txt"
 "$bin/quarrlvl" encode "$scratch/caves.txt" "$scratch/caves.lvl"
 
 start_display
-editor=
-cleanup() {
-  [ -n "$editor" ] && kill "$editor" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
-}
-trap cleanup EXIT
 
 "$scratch/game/Quarredit" "$scratch/caves.lvl" 2>"$scratch/editor.log" &
 editor=$!

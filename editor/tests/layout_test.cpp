@@ -195,7 +195,7 @@ class LayoutTest : public QObject {
                                     "Paste selected random STONE (10%)      Ctrl+1", "-", "Copy all level     Ctrl+A",
                                     "Clear level     Ctrl+Delete", "-", "Undo     Ctrl+Z"}));
     QCOMPARE(menus[2], QStringList({"Verifycation level     Ctrl+F8", "Verifycation all levels     F8",
-                                    "Test current level    F9"}));
+                                    "Find a solution     Ctrl+F9", "Test current level    F9"}));
     QCOMPARE(menus[3], QStringList({"About"}));
     QCOMPARE(menus[4], QStringList({"Whole level overview     F4"}));
     QVERIFY(f.window->action("Overview1")->isCheckable() && !f.window->action("Overview1")->isChecked());

@@ -20,7 +20,8 @@ constexpr int kFrozenPlayPollMs = 10;
 
 GameWindow::GameWindow(platform::Platform platform, DataPaths paths,
                        std::unique_ptr<world::CaveRandom> random,
-                       std::optional<std::filesystem::path> testLevel)
+                       std::optional<std::filesystem::path> testLevel,
+                       std::optional<world::MoveScript> replay)
     : platform_(platform),
       paths_(std::move(paths)),
       testLevel_(std::move(testLevel)),
@@ -32,14 +33,21 @@ GameWindow::GameWindow(platform::Platform platform, DataPaths paths,
   for (platform::Timer& t : screens_.timers().all()) platform_.window.AddTimer(t);
   platform_.mp1.SetOnNotify([this] { sound_.OnNotify(); });
   play_.SetPlayLeft([this] { return closed_ || loadFailure_.has_value(); });
+  if (replay) {
+    // One attempt only: the outcome check takes no life and loads nothing, the window closes.
+    replay_.emplace(std::move(*replay));
+    exitCode_ = 1;  // until the level is finished: Escape or a closed window ends a replay unfinished
+    world_.SetStopAtOutcome(true);
+    play_.SetReplay(&*replay_, [this](world::Outcome outcome) { ReplayEnded(outcome); });
+  }
 }
 
 GameWindow::~GameWindow() = default;
 
 int GameWindow::Run() {
   if (!FormCreate()) return exitCode_;
-  const int code = platform_.window.Run(*this);
-  return exitCode_ != 0 ? exitCode_ : code;
+  const int loopExit = platform_.window.Run(*this);
+  return replay_ || exitCode_ != 0 ? exitCode_ : loopExit;
 }
 
 // Start-up, in the game's order. The status line, the view and the counters start at their
@@ -254,6 +262,12 @@ void GameWindow::SwitchToNextSet() {
 }
 
 void GameWindow::CloseMainWindow() { platform_.window.Close(); }
+
+void GameWindow::ReplayEnded(world::Outcome outcome) {
+  std::cout << ReplayInput::OutcomeLine(outcome) << std::endl;
+  exitCode_ = ReplayInput::ExitStatus(outcome);
+  CloseMainWindow();
+}
 
 // Shutdown, once, in the game's order. A file that cannot be saved is reported and the next one
 // is still tried; the old file stays as it was. The files not saved are named once more in one

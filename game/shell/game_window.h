@@ -11,6 +11,7 @@
 #include "game/shell/platform/platform.h"
 #include "game/shell/platform/timer.h"
 #include "game/shell/play_screen.h"
+#include "game/shell/replay_input.h"
 #include "game/shell/scores_file.h"
 #include "game/shell/screens/screen_host.h"
 #include "game/shell/screens/screens.h"
@@ -30,10 +31,12 @@ class GameWindow final : public platform::WindowHandler,
                          public ScreenHost,
                          public world::WorldHost {
  public:
-  // testLevel: the single-level file named on the command line, if any.
+  // testLevel: the single-level file named on the command line, if any; replay: the moves that
+  // play it once instead of the keys.
   GameWindow(platform::Platform platform, DataPaths paths,
              std::unique_ptr<world::CaveRandom> random,
-             std::optional<std::filesystem::path> testLevel);
+             std::optional<std::filesystem::path> testLevel,
+             std::optional<world::MoveScript> replay = std::nullopt);
   ~GameWindow() override;
 
   // Start-up. False when the game cannot go on: a start-up error has been shown, or the test
@@ -134,10 +137,12 @@ class GameWindow final : public platform::WindowHandler,
   void SaveFile(const char* what, const std::optional<Error>& error,
                 std::vector<std::string>& notSaved);
   void ReportNotSaved(const std::vector<std::string>& notSaved);
+  void ReplayEnded(world::Outcome outcome);
 
   platform::Platform platform_;
   DataPaths paths_;
   std::optional<std::filesystem::path> testLevel_;
+  std::optional<ReplayInput> replay_;
   Settings settings_;
   LevelSets levelSets_;
   world::World world_;

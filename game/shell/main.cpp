@@ -42,8 +42,9 @@ int main(int argc, char** argv) {
     platform::ShowStartupError("Quarrion", "The game cannot start:\n" + error);
     return shell::GameWindow::kStartFailed;
   }
-  shell::GameWindow window(sdl->platform(), std::move(paths),
-                           std::make_unique<world::Mt19937Random>(world::ClockSeed()),
-                           command.testLevel);
+  // A replay draws as seed 1 of quarrlvl's search and simulate, so the route plays as it did there.
+  const std::uint32_t seed = command.replay ? 1 : world::ClockSeed();
+  shell::GameWindow window(sdl->platform(), std::move(paths), std::make_unique<world::Mt19937Random>(seed),
+                           command.testLevel, command.replay);
   return window.Run();
 }

@@ -67,7 +67,8 @@ void PlayScreen::RunFrame() {
   ReadInput();
   if (playLeft_()) return;
   if (FramePhase == 0 && Paused == 0) {
-    world_.WorldUpdate();
+    const world::Outcome outcome = world_.WorldUpdate();
+    if (outcome != world::Outcome::None && levelEnded_) levelEnded_(outcome);
     if (playLeft_()) return;
   }
 
@@ -107,6 +108,7 @@ void PlayScreen::ReadInput() {
   for (const auto& [key, direction] : directions) {
     if (input_.NewPress(key)) keys.tapped = direction;
   }
+  if (replay_) replay_->Apply(world_.state().StepIndex, keys);
 
   const world::FrameCommands commands = world_.ReadInput(keys);
   // The clear first: an arrow held while P is pressed pauses.

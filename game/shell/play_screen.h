@@ -9,6 +9,7 @@
 #include "game/shell/platform/dxdraw.h"
 #include "game/shell/platform/image_list.h"
 #include "game/shell/platform/input.h"
+#include "game/shell/replay_input.h"
 #include "game/shell/settings_file.h"
 #include "game/world/world.h"
 
@@ -29,6 +30,11 @@ class PlayScreen {
   // Asked after the keys are read and after the world update: true when play has been left in
   // the meantime (the window closed, or a level could not be loaded), which ends the frame there.
   void SetPlayLeft(std::function<bool()> playLeft) { playLeft_ = std::move(playLeft); }
+  // A replay: the held keys come from it, and the outcome of the level is handed on.
+  void SetReplay(const ReplayInput* replay, std::function<void(world::Outcome)> levelEnded) {
+    replay_ = replay;
+    levelEnded_ = std::move(levelEnded);
+  }
 
   void RunFrame();
 
@@ -61,6 +67,8 @@ class PlayScreen {
   world::World& world_;
   const Settings& settings_;
   std::function<bool()> playLeft_;
+  const ReplayInput* replay_ = nullptr;
+  std::function<void(world::Outcome)> levelEnded_;
 };
 
 // The least time of a frame for a speed setting: 15, 13 or 10 ms for 1, 2 and 3; none otherwise.

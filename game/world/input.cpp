@@ -3,6 +3,17 @@
 
 namespace quarrion::world {
 
+KeyStates HeldKeysOfCode(int code) {
+  const int direction = DirectionOfCode(code);
+  KeyStates keys;
+  keys.up = direction == Up;
+  keys.down = direction == Down;
+  keys.left = direction == Left;
+  keys.right = direction == Right;
+  keys.grab = GrabOfCode(code) == 1;
+  return keys;
+}
+
 // Every frame. The direction keys are tested left, right, up, down, each pressed one overwriting
 // the last, so down wins over up, up over right and right over left. A direction tapped since the
 // last world step, too short to be held at the next one, still is that step's direction: the

@@ -36,6 +36,10 @@ struct KeyStates {
   std::int32_t tapped = NoDirection;
 };
 
+// The held keys that give an input code: its direction key and Space, nothing else. Replayed
+// input enters the frames this way.
+KeyStates HeldKeysOfCode(int code);
+
 // What ReadInput asks of the frame routine's own flags.
 struct FrameCommands {
   bool clearPaused = false;  // a direction key or Space is held

@@ -25,6 +25,7 @@ int RunEncode(const Arguments& args, Streams io);
 int RunInfo(const Arguments& args, Streams io);
 int RunSimulate(const Arguments& args, Streams io);
 int RunVerify(const Arguments& args, Streams io);
+int RunSolve(const Arguments& args, Streams io);
 
 // Runs "quarrlvl <args...>": picks the subcommand by its name.
 int RunQuarrlvl(const Arguments& args, Streams io);

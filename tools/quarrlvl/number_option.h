@@ -2,7 +2,10 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+
+#include "common/error.h"
 
 namespace quarrion::quarrlvl {
 
@@ -16,6 +19,15 @@ inline std::optional<std::uint64_t> ParseNumberOption(std::string_view text, std
   }
   if (value > max) return std::nullopt;
   return value;
+}
+
+// An argument that is no known option of the subcommand: its one FILE, or the reason it is refused.
+inline std::optional<Error> TakeFileArgument(const std::string& arg, std::string& file, bool& haveFile) {
+  if (arg.size() > 1 && arg[0] == '-') return Error{"unknown option '" + arg + "'"};
+  if (haveFile) return Error{"one FILE only"};
+  file = arg;
+  haveFile = true;
+  return std::nullopt;
 }
 
 }  // namespace quarrion::quarrlvl

@@ -22,6 +22,7 @@ constexpr std::array kSubcommands{
                "[--lives N] [--dump]",
                RunSimulate},
     Subcommand{"verify", "verify FILE [--seeds N]", RunVerify},
+    Subcommand{"solve", "solve FILE [--level N] [--seconds S] [--seeds K]", RunSolve},
 };
 
 void WriteUsage(std::ostream& out) {
@@ -38,7 +39,7 @@ void WriteHelp(std::ostream& out) {
   out << "quarrlvl: decodes, encodes, checks and plays Quarrion level files.\n";
   WriteUsage(out);
   out << "  quarrlvl --help | --version\n"
-         "Exit status: 0 done, 1 a level file failed verify, 2 bad usage or an unreadable file.\n";
+         "Exit status: 0 done, 1 a level file failed verify or solve found no route, 2 bad usage or an\nunreadable file.\n";
 }
 
 }  // namespace

@@ -65,13 +65,8 @@ Expected<SimulateOptions> ParseOptions(const Arguments& args) {
       const auto n = number(1, kMaxLives);
       if (!n) return Error{"--lives needs a number from 1 to " + std::to_string(kMaxLives)};
       options.lives = static_cast<int>(*n);
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      return Error{"unknown option '" + arg + "'"};
-    } else if (haveFile) {
-      return Error{"one FILE only"};
-    } else {
-      options.file = arg;
-      haveFile = true;
+    } else if (auto refused = TakeFileArgument(arg, options.file, haveFile)) {
+      return *refused;
     }
   }
   if (!haveFile) return Error{"FILE is missing"};
@@ -89,8 +84,8 @@ int RunSimulate(const Arguments& args, Streams io) {
 
   SimulationSetup setup;
   if (options->inputs) {
-    Expected<MoveScript> moves = MoveScript::Parse(*options->inputs);
-    if (!moves) return Fail(io, moves.error().message);
+    Expected<world::MoveScript> moves = world::MoveScript::Parse(*options->inputs);
+    if (!moves) return Fail(io, "--inputs: " + moves.error().message);
     setup.moves = std::move(*moves);
   }
   Expected<LineList> lines = LoadDecoded(options->file);

@@ -52,15 +52,7 @@ std::optional<Error> Simulation::Load(std::ostream* dump) {
 }
 
 world::KeyStates Simulation::KeysOfStep(std::int64_t step) const {
-  const int code = setup_.moves.CodeAt(step);
-  const int direction = world::DirectionOfCode(code);
-  world::KeyStates keys;
-  keys.up = direction == world::Up;
-  keys.down = direction == world::Down;
-  keys.left = direction == world::Left;
-  keys.right = direction == world::Right;
-  keys.grab = world::GrabOfCode(code) == 1;
-  return keys;
+  return world::HeldKeysOfCode(setup_.moves.CodeAt(step));
 }
 
 SimulationResult Simulation::Run(std::ostream* dump) {

@@ -9,7 +9,7 @@
 #include "common/line_list.h"
 #include "game/world/recording_host.h"
 #include "game/world/world.h"
-#include "move_script.h"
+#include "game/world/move_script.h"
 
 namespace quarrion::quarrlvl {
 
@@ -21,7 +21,7 @@ inline constexpr int kMaxLives = 1'000'000;
 struct SimulationSetup {
   bool singleLevel = false;  // load the 22 lines as a test run does (LevelNumber 0)
   int level = 1;             // otherwise this level of the set, as a game loads it
-  MoveScript moves;          // the input of each world step
+  world::MoveScript moves;          // the input of each world step
   bool demo = false;         // demo mode: the level's demo line drives the hero
   std::int64_t steps = 100000;
   std::uint32_t seed = 0;

@@ -7,7 +7,7 @@
 #include "common/atomic_file.h"
 #include "common/scramble_codec.h"
 #include "demo_check.h"
-#include "demo_search.h"
+#include "route_search.h"
 #include "number_option.h"
 #include "search_plan.h"
 #include "set_lines.h"
@@ -49,7 +49,7 @@ struct Options {
   int level = 0;
   bool write = false;
   bool plain = false;
-  SearchOptions search;
+  route::SearchOptions search;
   bool seedsGiven = false;
   std::optional<std::string> moves;
   int seed = 1;
@@ -137,7 +137,7 @@ int PlayMoves(const LineList& setLines, const Options& options, Streams io) {
   quarrlvl::SimulationSetup setup;
   setup.level = options.level;
   setup.seed = static_cast<std::uint32_t>(options.seed);
-  Expected<quarrlvl::MoveScript> moves = quarrlvl::MoveScript::Parse(*options.moves);
+  Expected<world::MoveScript> moves = world::MoveScript::Parse(*options.moves);
   if (!moves) return Fail(io, moves.error().message);
   setup.moves = *moves;
   setup.steps = std::max<std::int64_t>(1, moves->length());
@@ -175,14 +175,17 @@ int Solve(Options options, Streams io) {
   if (!plan) return Fail(io, options.files[0] + ": level " + std::to_string(options.level) + ": " +
                                  plan.error().message);
 
-  DemoSearch search(SetFileLines(loaded.set), options.level, options.search);
+  route::RouteSearch search({SetFileLines(loaded.set), "set", false, options.level}, options.search);
   if (auto error = search.Load()) return Fail(io, error->message);
-  const Expected<std::vector<int>> codes = search.Solve(*plan, &io.err);
+  const Expected<std::vector<int>> codes = search.Solve(*plan, [&io](const route::Progress& p) {
+    if (p.step % 100 == 0)
+      io.err << "  step " << p.step << ": " << p.states << " states, best score " << p.bestScore << "\n";
+  });
   if (!codes) {
     io.out << "level " << options.level << ": " << codes.error().message << "\n";
     return kExitNotFinished;
   }
-  level.demo = MovesOfCodes(*codes);
+  level.demo = world::MovesOfCodes(*codes);
   const DemoVerdict verdict = CheckDemo(SetFileLines(loaded.set), options.level, kVerifySeeds);
   io.out << "level " << options.level << ": " << codes->size() << " steps: " << level.demo << "\n";
   io.out << "level " << options.level << ": demo " << Describe(verdict) << "\n";

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/level_record.h"
-#include "move_script.h"
+#include "game/world/move_script.h"
 
 namespace quarrion::quarrset {
 namespace {
@@ -19,7 +19,7 @@ Expected<PlanStage> ParseStage(const std::string& text) {
   } else if (verb == "moves") {
     std::string rest;
     std::getline(words, rest);
-    const Expected<quarrlvl::MoveScript> script = quarrlvl::MoveScript::Parse(rest);
+    const Expected<world::MoveScript> script = world::MoveScript::Parse(rest);
     if (!script) return Error{"plan: bad moves '" + rest + "'"};
     stage.kind = PlanStage::Moves;
     for (std::int64_t step = 0; step < script->length(); ++step)

@@ -4,23 +4,12 @@
 #include <vector>
 
 #include "common/error.h"
+#include "route_search.h"
 
 namespace quarrion::quarrset {
 
-// One stage of the way a demo is looked for. The default plan is a single Exit stage.
-struct PlanStage {
-  enum Kind {
-    Moves,    // play these input codes as they are
-    Goto,     // search until the hero stands on (x, y)
-    Collect,  // search until `count` diamonds are collected
-    Exit,     // search until the required diamonds are collected and the hero is in the exit
-  };
-  Kind kind = Exit;
-  std::vector<int> codes;
-  int x = 0;
-  int y = 0;
-  int count = 0;
-};
+// A plan is the stages of the route search, written in a set source's "plan:" line.
+using PlanStage = route::Stage;
 
 // Stages separated by ';': "moves R3 D2", "goto 12 5", "collect 4", "exit". An empty text is the
 // default plan.

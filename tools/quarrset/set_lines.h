@@ -15,7 +15,4 @@ LineList SetFileLines(const SetSource& set);
 // The input codes of a demo written in move notation (already checked by the parser).
 std::string DemoLine(const std::string& moves);
 
-// Input codes back to move notation, runs written with a repeat count ("R3 D .5 l").
-std::string MovesOfCodes(const std::vector<int>& codes);
-
 }  // namespace quarrion::quarrset

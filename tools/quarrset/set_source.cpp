@@ -5,7 +5,7 @@
 #include "common/decimal_number.h"
 #include "common/level_check.h"
 #include "common/storable_text.h"
-#include "move_script.h"
+#include "game/world/move_script.h"
 
 namespace quarrion::quarrset {
 namespace {
@@ -152,7 +152,7 @@ class Parser {
     if (!caveRead_) return Fault(at, "the level has no cave");
     if (const std::optional<std::string> problem = CheckLevel(record))
       return Fault(at, "the level fails the editor's check: " + *problem);
-    const Expected<quarrlvl::MoveScript> moves = quarrlvl::MoveScript::Parse(level.demo);
+    const Expected<world::MoveScript> moves = world::MoveScript::Parse(level.demo);
     if (!moves) {
       std::string reason = moves.error().message;
       if (reason.starts_with("--inputs: ")) reason.erase(0, 10);

@@ -385,5 +385,19 @@ TEST_F(FileCommandsTest, SaveLevelsAsOpensInTheFolderOfTheDocument) {
   EXPECT_EQ(dialogs_.asked[2].settings.fileName, "deep caves");
 }
 
+TEST_F(FileCommandsTest, PlayingASolutionIsATestRunWithTheMovesAsTheGamesInput) {
+  const fs::path editor = dir_ / "editor";
+  std::ofstream(editor / "Quarrgame") << "#!/bin/sh\n";
+  fs::permissions(editor / "Quarrgame", fs::perms::owner_all);
+  document_.InsertElement({2, 2}, Element::Exit);
+  document_.InsertElement({3, 3}, Element::Tobbin);
+  commands_->PlaySolution("R3 D2 l");
+  EXPECT_TRUE(dialogs_.shown.empty());
+  ASSERT_EQ(shell_.starts.size(), 1u);
+  EXPECT_EQ(shell_.starts[0].arguments, (std::vector<std::string>{"--replay", "R3 D2 l", "~.lv1"}));
+  EXPECT_EQ(shell_.starts[0].workingFolder, editor);
+  EXPECT_EQ(LoadSingleLevelFile(editor / "~.lv1")->at(3, 3), Element::Tobbin);
+}
+
 }  // namespace
 }  // namespace quarrion::editor

@@ -38,5 +38,28 @@ TEST(CommandLine, OptionsAndTheTestLevel) {
             std::string::npos);
 }
 
+TEST(CommandLine, AReplayNeedsMovesAndALevel) {
+  const CommandLine replay = ParseCommandLine(std::vector<std::string>{"--replay", "R2 d", "~.lv1"});
+  ASSERT_EQ(replay.action, Action::kPlay);
+  ASSERT_TRUE(replay.replay);
+  EXPECT_EQ(replay.testLevel->string(), "~.lv1");
+  EXPECT_EQ(replay.replay->length(), 3);
+  EXPECT_EQ(replay.replay->CodeAt(2), 132);
+  EXPECT_FALSE(ParseCommandLine(std::vector<std::string>{"~.lv1"}).replay);
+  const struct {
+    std::vector<std::string> arguments;
+    const char* error;
+  } refused[] = {
+      {{"--replay"}, "--replay needs MOVES"},
+      {{"--replay", "R2"}, "--replay needs a single-level FILE"},
+      {{"--replay", "RX", "~.lv1"}, "--replay: 'X' at position 2 is not a move"},
+  };
+  for (const auto& c : refused) {
+    const CommandLine command = ParseCommandLine(c.arguments);
+    EXPECT_EQ(command.action, Action::kError);
+    EXPECT_NE(command.error.find(c.error), std::string::npos) << command.error;
+  }
+}
+
 }  // namespace
 }  // namespace quarrion::shell

@@ -52,13 +52,14 @@ class GameWindowTest : public ScratchFolder {
   }
 
   // A new window on a new fake platform.
-  GameWindow& Make(std::optional<fs::path> testLevel = std::nullopt, bool gameWritable = true) {
+  GameWindow& Make(std::optional<fs::path> testLevel = std::nullopt, bool gameWritable = true,
+                   std::optional<world::MoveScript> replay = std::nullopt) {
     window_.reset();
     fakes_ = std::make_unique<platform::FakePlatform>();
     window_ = std::make_unique<GameWindow>(fake().platform(),
                                            DataPaths(game_, dir_ / "user", gameWritable),
                                            std::make_unique<world::Mt19937Random>(3),
-                                           std::move(testLevel));
+                                           std::move(testLevel), std::move(replay));
     return *window_;
   }
   // Runs the window's loop on the fake clock until the window closes or `ms` have passed.
@@ -256,6 +257,39 @@ TEST_F(GameWindowTest, ATestRunWhoseLivesRunOutClosesWithoutTheGameOverPicture) 
   EXPECT_TRUE(fake().window.closed);
   for (const platform::ImageDraw& draw : fake().imageG.draws) EXPECT_NE(draw.index, 172);
   EXPECT_TRUE(fs::exists(game_ / "setload.qrn"));
+}
+
+TEST_F(GameWindowTest, AReplayPlaysItsMovesOnceThenSaysHowTheLevelEndedAndCloses) {
+  LineList level = SingleLevel(22);
+  level[1] = "TIME=009 COST=01 COSTADD=02 JUVCVOT=00 ";
+  level[3] = "#0.E...................................#";
+  WriteStored("test.lv1", level);
+  const struct {
+    const char* moves;
+    int key;  // tapped by the player while the level plays
+    const char* line;
+    int exitCode;
+  } cases[] = {
+      {"R2", 0, "replay: finished\n", 0},
+      {".", 0, "replay: timeout\n", 1},  // after the last move nothing is held
+      {".", vk::kTab, "replay: died\n", 1},
+      {".", vk::kEscape, "", 1},  // given up: the level did not finish
+  };
+  for (const auto& c : cases) {
+    Make(dir_ / "test.lv1", true, *world::MoveScript::Parse(c.moves));
+    // The player's arrows play no part: held right, they would walk into the open exit.
+    fake().input.Hold(platform::InputState::kRight);
+    if (c.key != 0) {
+      const std::int64_t playing = fake().clock.TickCount() + 5000;  // after the wait and the intro
+      fake().window.KeyDownAt(playing, c.key);
+      fake().window.KeyUpAt(playing + 30, c.key);
+    }
+    testing::internal::CaptureStdout();
+    const int exitCode = window_->Run();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), c.line) << c.moves;
+    EXPECT_EQ(exitCode, c.exitCode) << c.moves;
+    EXPECT_TRUE(fake().window.closed);
+  }
 }
 
 // The test level is read after the music files were written: they go again, and the one line on

@@ -7,7 +7,8 @@
 #include "common/level_file.h"
 #include "common/scramble_codec.h"
 #include "demo_check.h"
-#include "demo_search.h"
+#include "game/world/move_script.h"
+#include "route_search.h"
 #include "quarrset.h"
 #include "search_plan.h"
 #include "set_lines.h"
@@ -124,7 +125,7 @@ TEST(SetSource, ReplacingADemoRewritesOnlyThatLevel) {
 
 TEST(Moves, CodesAndNotationRoundTrip) {
   const std::vector<int> codes = {135, 135, 135, 127, 136, 131, 131, 128};
-  const std::string moves = MovesOfCodes(codes);
+  const std::string moves = world::MovesOfCodes(codes);
   EXPECT_EQ(moves, "R3 . r D2 g");
   const std::string line = DemoLine(moves);
   EXPECT_EQ(std::vector<int>(line.begin(), line.end()),
@@ -152,31 +153,31 @@ LineList SetWithDemo(const std::string& moves) {
 }
 
 // A narrow beam keeps the searches quick; the small cave needs no more.
-SearchOptions Narrow() {
-  SearchOptions options;
+route::SearchOptions Narrow() {
+  route::SearchOptions options;
   options.beamWidth = 30;
   return options;
 }
 
-TEST(DemoSearch, FindsADemoThatFinishesAndAvoidsTheFallingStone) {
-  DemoSearch search(SetWithDemo(""), 1, Narrow());
+TEST(RouteSearch, FindsADemoThatFinishesAndAvoidsTheFallingStone) {
+  route::RouteSearch search({SetWithDemo(""), "set", false, 1}, Narrow());
   ASSERT_FALSE(search.Load());
   const Expected<std::vector<int>> codes = search.Solve(*ParsePlan(""), nullptr);
   ASSERT_TRUE(codes) << codes.error().message;
-  const DemoVerdict verdict = CheckDemo(SetWithDemo(MovesOfCodes(*codes)), 1, 3);
+  const DemoVerdict verdict = CheckDemo(SetWithDemo(world::MovesOfCodes(*codes)), 1, 3);
   EXPECT_TRUE(verdict.finished) << verdict.failure;
   EXPECT_GE(verdict.leastTimeLeft, 5);
   // Walking straight along row 1 digs the stone free onto the hero: the checker sees it.
   EXPECT_FALSE(CheckDemo(SetWithDemo("R5 D R"), 1, 1).finished);
 }
 
-TEST(DemoSearch, FollowsAGotoStageAndReportsAnExitOutOfReach) {
-  DemoSearch viaCorner(SetWithDemo(""), 1, Narrow());
+TEST(RouteSearch, FollowsAGotoStageAndReportsAnExitOutOfReach) {
+  route::RouteSearch viaCorner({SetWithDemo(""), "set", false, 1}, Narrow());
   ASSERT_FALSE(viaCorner.Load());
   const Expected<std::vector<int>> codes = viaCorner.Solve(*ParsePlan("goto 1 5; exit"), nullptr);
   ASSERT_TRUE(codes) << codes.error().message;
-  EXPECT_EQ(MovesOfCodes(*codes).substr(0, 2), "D4");
-  EXPECT_TRUE(CheckDemo(SetWithDemo(MovesOfCodes(*codes)), 1, 1).finished);
+  EXPECT_EQ(world::MovesOfCodes(*codes).substr(0, 2), "D4");
+  EXPECT_TRUE(CheckDemo(SetWithDemo(world::MovesOfCodes(*codes)), 1, 1).finished);
 
   // The exit walled in by granite: the search runs out of time and says so.
   LineList sealed = SourceLines(1, "");
@@ -186,9 +187,9 @@ TEST(DemoSearch, FollowsAGotoStageAndReportsAnExitOutOfReach) {
   sealed[14] = row(".............#");
   Expected<SetSource> set = ParseSetSource(sealed, "sealed.set", false);
   ASSERT_TRUE(set) << set.error().message;
-  SearchOptions narrow = Narrow();
+  route::SearchOptions narrow = Narrow();
   narrow.minTimeLeft = 27;  // a few dozen steps are enough to see that the exit is out of reach
-  DemoSearch hopeless(SetFileLines(*set), 1, narrow);
+  route::RouteSearch hopeless({SetFileLines(*set), "set", false, 1}, narrow);
   ASSERT_FALSE(hopeless.Load());
   const Expected<std::vector<int>> none = hopeless.Solve(*ParsePlan(""), nullptr);
   ASSERT_FALSE(none);

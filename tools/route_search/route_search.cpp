@@ -1,17 +1,18 @@
-#include "demo_search.h"
+#include "route_search.h"
 
 #include <algorithm>
+#include <chrono>
 #include <array>
-#include <ostream>
 #include <random>
 #include <unordered_map>
 
+#include "game/world/cell.h"
 #include "game/world/input_code.h"
+#include "game/world/move_script.h"
 #include "game/world/recording_host.h"
 #include "game/world/world.h"
-#include "set_lines.h"
 
-namespace quarrion::quarrset {
+namespace quarrion::route {
 namespace {
 
 using world::Cave;
@@ -48,9 +49,6 @@ struct Snapshot {
 
 enum class StepResult { Alive, Lost };
 
-// A search that has not improved its best score for this many steps gives up.
-constexpr int kPatience = 400;
-
 std::vector<int> Codes(const std::shared_ptr<const PathNode>& path) {
   std::vector<int> codes;
   for (const PathNode* node = path.get(); node; node = node->parent.get()) codes.push_back(node->code);
@@ -67,7 +65,7 @@ bool HeroCanEnter(std::int32_t kind) {
 
 }  // namespace
 
-struct DemoSearch::Impl {
+struct RouteSearch::Impl {
   struct Seeded {
     explicit Seeded(std::uint32_t seed)
         : random(new CopyableRandom(seed)), world(host, std::unique_ptr<world::CaveRandom>(random)) {}
@@ -76,8 +74,8 @@ struct DemoSearch::Impl {
     World world;
   };
 
-  Impl(const LineList& lines, int level, const SearchOptions& options)
-      : lines(lines), level(level), options(options) {
+  Impl(LevelToSearch level, const SearchOptions& options)
+      : level(std::move(level)), options(options) {
     for (int seed = 1; seed <= std::max(1, options.seeds); ++seed)
       worlds.push_back(std::make_unique<Seeded>(static_cast<std::uint32_t>(seed)));
   }
@@ -85,12 +83,17 @@ struct DemoSearch::Impl {
   std::optional<Error> Load() {
     for (auto& seeded : worlds) {
       seeded->host.SetRecording(false);
+      seeded->host.SetTestRun(level.singleLevel);
       World& w = seeded->world;
-      w.SetLevelLines(lines, "set");
+      w.SetLevelLines(level.lines, level.source);
       w.SetStopAtOutcome(true);
       w.state().Lives = 3;
-      w.state().LevelNumber = level;
-      if (auto error = w.LoadLevel(level)) return error;
+      if (level.singleLevel) {
+        if (auto error = w.LoadTestLevel()) return error;
+      } else {
+        w.state().LevelNumber = level.level;
+        if (auto error = w.LoadLevel(level.level)) return error;
+      }
     }
     return std::nullopt;
   }
@@ -117,13 +120,7 @@ struct DemoSearch::Impl {
   // One world step of every seed's world, with the frames around it as quarrlvl simulate runs
   // them. A life lost, or entering the exit with too little time, ends the line of search.
   StepResult Step(int code) {
-    world::KeyStates keys;
-    const int direction = world::DirectionOfCode(code);
-    keys.up = direction == world::Up;
-    keys.down = direction == world::Down;
-    keys.left = direction == world::Left;
-    keys.right = direction == world::Right;
-    keys.grab = world::GrabOfCode(code) == 1;
+    const world::KeyStates keys = world::HeldKeysOfCode(code);
     for (auto& seeded : worlds) {
       World& w = seeded->world;
       const bool wasPlaying = w.state().HeroAlive == 1;
@@ -142,31 +139,35 @@ struct DemoSearch::Impl {
     return StepResult::Alive;
   }
 
-  bool Reached(const PlanStage& stage, const WorldState& s) const {
+  bool Reached(const Stage& stage, const WorldState& s) const {
     switch (stage.kind) {
-      case PlanStage::Goto:
+      case Stage::Goto:
         return s.HeroAlive == 1 && s.HeroX == stage.x && s.HeroY == stage.y;
-      case PlanStage::Collect:
+      case Stage::Collect:
         return s.Collected >= stage.count;
-      case PlanStage::Exit:
+      case Stage::Exit:
         return InExit(s);
-      case PlanStage::Moves:
+      case Stage::Moves:
         break;
     }
     return true;
   }
 
-  bool IsTarget(const PlanStage& stage, const World& w, int x, int y) const {
+  // scarce: the cave holds fewer diamonds than are still needed. Then the sand beneath a stone is
+  // a goal too: a stone set falling is how diamonds are made (on a creature, through a magic wall).
+  bool IsTarget(const Stage& stage, const World& w, int x, int y, bool scarce) const {
     const WorldState& s = w.state();
     const std::int32_t kind = w.cave().kind(x, y);
     switch (stage.kind) {
-      case PlanStage::Goto:
+      case Stage::Goto:
         return x == stage.x && y == stage.y;
-      case PlanStage::Collect:
+      case Stage::Collect:
         return kind == world::Diamond;
-      case PlanStage::Exit:
-        return s.Collected < s.Required ? kind == world::Diamond : kind == world::Exit;
-      case PlanStage::Moves:
+      case Stage::Exit:
+        if (s.Collected >= s.Required) return kind == world::Exit;
+        return kind == world::Diamond ||
+               (scarce && kind == world::Sand && w.cave().kind(x, y - 1) == world::Stone);
+      case Stage::Moves:
         break;
     }
     return false;
@@ -175,7 +176,7 @@ struct DemoSearch::Impl {
   // Walking distance from the hero to the nearest target, a stone on the way counting as a few
   // steps (it may be pushed or dug free); behind anything else the straight distance plus a
   // penalty, so the search still leans that way.
-  int Distance(const PlanStage& stage, const World& w) const {
+  int Distance(const Stage& stage, const World& w, bool scarce) const {
     const WorldState& s = w.state();
     std::array<int, kCellCount> best;
     best.fill(1 << 20);
@@ -194,7 +195,7 @@ struct DemoSearch::Impl {
         if (best[static_cast<std::size_t>(at)] != d) continue;
         const int x = at / kCaveHeight;
         const int y = at % kCaveHeight;
-        if (IsTarget(stage, w, x, y)) return d;
+        if (IsTarget(stage, w, x, y, scarce)) return d;
         for (const auto& step : kSteps) {
           const int nx = x + step[0];
           const int ny = y + step[1];
@@ -203,7 +204,7 @@ struct DemoSearch::Impl {
           int cost = 1;
           if (kind == world::Stone) {
             cost = kStoneCost;
-          } else if (!HeroCanEnter(kind) && !IsTarget(stage, w, nx, ny)) {
+          } else if (!HeroCanEnter(kind) && !IsTarget(stage, w, nx, ny, scarce)) {
             continue;
           }
           const int next = nx * kCaveHeight + ny;
@@ -218,7 +219,7 @@ struct DemoSearch::Impl {
     int nearest = kUnreachable;
     for (int x = 1; x < kCaveWidth - 1; ++x) {
       for (int y = 1; y < kCaveHeight - 1; ++y) {
-        if (IsTarget(stage, w, x, y))
+        if (IsTarget(stage, w, x, y, scarce))
           nearest = std::min(nearest, std::abs(x - s.HeroX) + std::abs(y - s.HeroY));
       }
     }
@@ -226,43 +227,77 @@ struct DemoSearch::Impl {
   }
 
   // Higher is better: progress toward the stage's goal, then closeness; the worst seed counts.
-  int Score(const PlanStage& stage) const {
+  int Score(const Stage& stage) const {
     int worst = 1 << 30;
     for (const auto& seeded : worlds) {
       const World& w = seeded->world;
       const WorldState& s = w.state();
       if (Reached(stage, s)) continue;
       int progress = 0;
-      if (stage.kind == PlanStage::Collect) progress = s.Collected * 1000;
-      if (stage.kind == PlanStage::Exit) progress = std::min(s.Collected, s.Required) * 1000;
-      worst = std::min(worst, progress - Distance(stage, w));
+      bool scarce = false;
+      if (stage.kind == Stage::Collect) progress = s.Collected * 1000;
+      if (stage.kind == Stage::Exit) {
+        progress = std::min(s.Collected, s.Required) * 1000;
+        // Where the cave holds fewer diamonds than are still needed, making one is progress too.
+        if (options.diamondWorth > 0 && s.Collected < s.Required) {
+          const int lying = DiamondsInCave(w);
+          scarce = lying < s.Required - s.Collected;
+          progress += options.diamondWorth * std::min(lying, s.Required - s.Collected);
+        }
+      }
+      worst = std::min(worst, progress - Distance(stage, w, scarce));
     }
     return worst;
   }
 
-  bool AllReached(const PlanStage& stage) const {
+  // Diamonds lying in the cave or on their way to becoming one.
+  static int DiamondsInCave(const World& w) {
+    int count = 0;
+    for (int x = 1; x < kCaveWidth - 1; ++x) {
+      for (int y = 1; y < kCaveHeight - 1; ++y) {
+        const std::int32_t kind = w.cave().kind(x, y);
+        count += kind == world::Diamond || kind == world::DiamondFalling || kind == world::DiamondMoved ||
+                 kind == world::BlastDiamond || kind == world::MagicWallStone;
+      }
+    }
+    return count;
+  }
+
+  bool AllReached(const Stage& stage) const {
     for (const auto& seeded : worlds) {
       if (!Reached(stage, seeded->world.state())) return false;
     }
     return true;
   }
 
+  // Every kind code fits in a byte: eight cells go into each word that is mixed in.
   std::uint64_t Hash() const {
     std::uint64_t hash = 1469598103934665603ull;
     auto mix = [&hash](std::uint64_t value) {
-      hash ^= value;
-      hash *= 1099511628211ull;
+      hash = (hash ^ value) * 1099511628211ull;
+      hash ^= hash >> 29;
     };
     for (const auto& seeded : worlds) {
       const World& w = seeded->world;
+      std::uint64_t word = 0;
+      int packed = 0;
       for (int x = 1; x < kCaveWidth - 1; ++x) {
-        for (int y = 1; y < kCaveHeight - 1; ++y) mix(static_cast<std::uint64_t>(w.cave().kind(x, y)));
+        for (int y = 1; y < kCaveHeight - 1; ++y) {
+          word = (word << 8) | static_cast<std::uint8_t>(w.cave().kind(x, y));
+          if (++packed == 8) {
+            mix(word);
+            word = 0;
+            packed = 0;
+          }
+        }
       }
+      mix(word);
       mix(static_cast<std::uint64_t>(w.state().Collected));
       mix(static_cast<std::uint64_t>(w.state().HeroAlive));
     }
     return hash;
   }
+
 
   struct Candidate {
     std::size_t parent;
@@ -272,9 +307,9 @@ struct DemoSearch::Impl {
   };
 
   // Searches from the current worlds until the stage is reached in every seed's world.
-  Expected<std::shared_ptr<const PathNode>> SearchStage(const PlanStage& stage,
+  Expected<std::shared_ptr<const PathNode>> SearchStage(const Stage& stage,
                                                         std::shared_ptr<const PathNode> path,
-                                                        std::ostream* progress) {
+                                                        int startDepth, const ProgressSink& progress) {
     if (AllReached(stage)) return path;
     std::vector<Snapshot> beam;
     beam.push_back(Take(std::move(path)));
@@ -282,6 +317,10 @@ struct DemoSearch::Impl {
     int bestScore = -(1 << 30);
     int bestDepth = 0;
     for (int depth = 1;; ++depth) {
+      if (options.deadline && std::chrono::steady_clock::now() >= *options.deadline) {
+        timedOut = true;
+        return Error{"the time ran out after " + std::to_string(depth - 1) + " steps of this stage"};
+      }
       std::vector<Candidate> candidates;
       std::unordered_map<std::uint64_t, std::size_t> byHash;
       for (std::size_t p = 0; p < beam.size(); ++p) {
@@ -291,27 +330,28 @@ struct DemoSearch::Impl {
           if (AllReached(stage)) {
             return std::make_shared<const PathNode>(PathNode{beam[p].path, code});
           }
-          const Candidate candidate{p, code, Score(stage), Hash()};
-          const auto [it, fresh] = byHash.try_emplace(candidate.hash, candidates.size());
-          if (fresh) {
-            candidates.push_back(candidate);
-          } else if (candidates[it->second].score < candidate.score) {
-            candidates[it->second] = candidate;
-          }
+          // An equal cave scores the same: only the first way to it is scored and kept.
+          const std::uint64_t hash = Hash();
+          if (byHash.try_emplace(hash, candidates.size()).second)
+            candidates.push_back(Candidate{p, code, Score(stage), hash});
         }
       }
-      if (candidates.empty() || depth - bestDepth > kPatience) {
+      if (candidates.empty() || depth - bestDepth > options.patience) {
         return Error{"no way found after " + std::to_string(depth) +
                      " steps of this stage; the best line of search went " +
-                     MovesOfCodes(Codes(bestPath))};
+                     world::MovesOfCodes(Codes(bestPath))};
       }
       const std::size_t keep = std::min(candidates.size(), static_cast<std::size_t>(options.beamWidth));
+      const auto better = [](const Candidate& a, const Candidate& b) { return a.score > b.score; };
       std::partial_sort(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(keep),
-                        candidates.end(),
-                        [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
-      if (progress && depth % 100 == 0) {
-        *progress << "  step " << depth << ": " << candidates.size() << " states, best score "
-                  << candidates[0].score << "\n";
+                        candidates.end(), better);
+      // A share of the beam goes to states drawn from the rest, so that a way the distance does
+      // not see (a stone to drop, a wall to blast) is still tried for a while.
+      const std::size_t drawn = std::min(candidates.size() - keep,
+                                         static_cast<std::size_t>(static_cast<double>(keep) * options.drawnShare));
+      for (std::size_t i = keep - drawn; i < keep && drawn > 0; ++i) {
+        std::uniform_int_distribution<std::size_t> pick(keep, candidates.size() - 1);
+        std::swap(candidates[i], candidates[pick(drawRandom)]);
       }
       if (candidates[0].score > bestScore) {
         bestScore = candidates[0].score;
@@ -328,24 +368,48 @@ struct DemoSearch::Impl {
         next.push_back(Take(std::make_shared<const PathNode>(PathNode{beam[c.parent].path, c.code})));
       }
       beam = std::move(next);
+      if (progress) progress(Report(stage, beam.front(), startDepth + depth, candidates.size(), candidates[0].score));
     }
   }
 
-  Expected<std::vector<int>> Solve(const std::vector<PlanStage>& plan, std::ostream* progress) {
+  // The beam is kept best first.
+  Progress Report(const Stage& stage, const Snapshot& best, int step, std::size_t states, int score) {
+    Restore(best);
+    Progress report;
+    report.step = step;
+    report.states = states;
+    report.bestScore = score;
+    report.collected = 1 << 30;
+    for (const auto& seeded : worlds) {
+      const WorldState& s = seeded->world.state();
+      report.collected = std::min(report.collected, static_cast<int>(s.Collected));
+      report.required = s.Required;
+      const int distance = Distance(stage, seeded->world, false);
+      report.distance = distance >= kUnreachable ? -1 : std::max(report.distance, distance);
+    }
+    return report;
+  }
+
+  Expected<std::vector<int>> Solve(const std::vector<Stage>& plan, const ProgressSink& progress) {
+    timedOut = false;
+    Restore(start);
     std::shared_ptr<const PathNode> path;
+    int depth = 0;
     for (std::size_t i = 0; i < plan.size(); ++i) {
-      const PlanStage& stage = plan[i];
-      if (stage.kind == PlanStage::Moves) {
+      const Stage& stage = plan[i];
+      if (stage.kind == Stage::Moves) {
         for (const int code : stage.codes) {
           if (Step(code) == StepResult::Lost)
             return Error{"stage " + std::to_string(i + 1) + ": the given moves lose a life"};
           path = std::make_shared<const PathNode>(PathNode{path, code});
+          ++depth;
         }
         continue;
       }
-      Expected<std::shared_ptr<const PathNode>> found = SearchStage(stage, path, progress);
+      Expected<std::shared_ptr<const PathNode>> found = SearchStage(stage, path, depth, progress);
       if (!found) return Error{"stage " + std::to_string(i + 1) + ": " + found.error().message};
       path = *found;
+      depth = static_cast<int>(Codes(path).size());
       // Bring the worlds to the end of the path found.
       Restore(Replay(path));
     }
@@ -359,29 +423,32 @@ struct DemoSearch::Impl {
     return Take(path);
   }
 
-  LineList lines;
-  int level;
+  LevelToSearch level;
   SearchOptions options;
+  bool timedOut = false;
+  std::mt19937 drawRandom{1};  // a fixed seed: the same search finds the same route
   std::vector<std::unique_ptr<Seeded>> worlds;
   Snapshot start;
   static constexpr int kBuckets = kStoneCost + 1;
   mutable std::array<std::vector<int>, kBuckets> buckets;  // reused by every Distance call
 };
 
-DemoSearch::DemoSearch(const LineList& lines, int level, const SearchOptions& options)
-    : impl_(std::make_unique<Impl>(lines, level, options)) {}
+RouteSearch::RouteSearch(LevelToSearch level, const SearchOptions& options)
+    : impl_(std::make_unique<Impl>(std::move(level), options)) {}
 
-DemoSearch::~DemoSearch() = default;
+RouteSearch::~RouteSearch() = default;
 
-std::optional<Error> DemoSearch::Load() {
+std::optional<Error> RouteSearch::Load() {
   if (auto error = impl_->Load()) return error;
   impl_->start = impl_->Take(nullptr);
   return std::nullopt;
 }
 
-Expected<std::vector<int>> DemoSearch::Solve(const std::vector<PlanStage>& plan,
-                                             std::ostream* progress) {
+Expected<std::vector<int>> RouteSearch::Solve(const std::vector<Stage>& plan,
+                                              const ProgressSink& progress) {
   return impl_->Solve(plan, progress);
 }
 
-}  // namespace quarrion::quarrset
+bool RouteSearch::timedOut() const { return impl_->timedOut; }
+
+}  // namespace quarrion::route

@@ -1,15 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/error.h"
 
-namespace quarrion::quarrlvl {
+namespace quarrion::world {
 
-// The input of a headless run, one input code per world step: MOVES as `simulate --inputs`
-// takes them, kept as runs so that a large repeat count costs nothing.
+// Input written in the move notation, one input code per world step, kept as runs so that a large
+// repeat count costs nothing. quarrlvl's `simulate --inputs` and `solve` and the game's `--replay`
+// all read and write it.
 class MoveScript {
  public:
   // Move letters . g U u D d L l R r (codes 127..136), each optionally followed by a decimal
@@ -29,4 +31,7 @@ class MoveScript {
   std::vector<Run> runs_;
 };
 
-}  // namespace quarrion::quarrlvl
+// Input codes in the move notation, runs written with a repeat count ("R3 D .5 l").
+std::string MovesOfCodes(const std::vector<int>& codes);
+
+}  // namespace quarrion::world

@@ -1,11 +1,11 @@
-#include "move_script.h"
+#include "game/world/move_script.h"
 
 #include <algorithm>
 #include <string>
 
 #include "game/world/input_code.h"
 
-namespace quarrion::quarrlvl {
+namespace quarrion::world {
 namespace {
 
 constexpr std::string_view kMoveLetters = ".gUuDdLlRr";  // codes 127..136 in this order
@@ -30,7 +30,7 @@ Expected<MoveScript> MoveScript::Parse(std::string_view moves) {
     }
     const std::size_t letter = kMoveLetters.find(c);
     if (letter == std::string_view::npos) {
-      return Error{"--inputs: '" + std::string(1, c) + "' at position " + std::to_string(i + 1) +
+      return Error{"'" + std::string(1, c) + "' at position " + std::to_string(i + 1) +
                    " is not a move (one of . g U u D d L l R r)"};
     }
     ++i;
@@ -43,12 +43,12 @@ Expected<MoveScript> MoveScript::Parse(std::string_view moves) {
         ++i;
       }
       if (repeat < 1 || repeat > kMaxRepeat) {
-        return Error{"--inputs: repeat count '" + std::string(moves.substr(first, i - first)) +
+        return Error{"repeat count '" + std::string(moves.substr(first, i - first)) +
                      "' must be 1 to " + std::to_string(kMaxRepeat)};
       }
     }
     end += repeat;
-    script.runs_.push_back({end, world::kFirstInputCode + static_cast<int>(letter)});
+    script.runs_.push_back({end, kFirstInputCode + static_cast<int>(letter)});
   }
   return script;
 }
@@ -56,7 +56,20 @@ Expected<MoveScript> MoveScript::Parse(std::string_view moves) {
 int MoveScript::CodeAt(std::int64_t step) const {
   const auto run = std::upper_bound(runs_.begin(), runs_.end(), step,
                                     [](std::int64_t s, const Run& r) { return s < r.end; });
-  return run == runs_.end() ? world::kFirstInputCode : run->code;
+  return run == runs_.end() ? kFirstInputCode : run->code;
 }
 
-}  // namespace quarrion::quarrlvl
+std::string MovesOfCodes(const std::vector<int>& codes) {
+  std::string moves;
+  for (std::size_t i = 0; i < codes.size();) {
+    std::size_t end = i;
+    while (end < codes.size() && codes[end] == codes[i]) ++end;
+    if (!moves.empty()) moves += ' ';
+    moves += kMoveLetters[static_cast<std::size_t>(codes[i] - kFirstInputCode)];
+    if (end - i > 1) moves += std::to_string(end - i);
+    i = end;
+  }
+  return moves;
+}
+
+}  // namespace quarrion::world

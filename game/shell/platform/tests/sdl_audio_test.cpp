@@ -26,10 +26,12 @@ struct Recording {
   std::vector<Sint16> samples;
   int rate = 0, channels = 0;
 
-  int Peak(std::size_t from = 0, std::size_t to = SIZE_MAX) const {
+  int Peak() const { return Peak(0, samples.size()); }
+  int Peak(std::size_t from, std::size_t to) const {
+    const auto begin = samples.begin() + static_cast<std::ptrdiff_t>(std::min(from, samples.size()));
+    const auto end = samples.begin() + static_cast<std::ptrdiff_t>(std::min(to, samples.size()));
     int peak = 0;
-    for (std::size_t i = from; i < std::min(to, samples.size()); ++i)
-      peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
+    for (auto it = begin; it < end; ++it) peak = std::max(peak, std::abs(static_cast<int>(*it)));
     return peak;
   }
   long Clipped() const {

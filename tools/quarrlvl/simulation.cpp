@@ -66,7 +66,10 @@ SimulationResult Simulation::Run(std::ostream* dump) {
     if (framePhase == 0) {
       const Outcome outcome = world_.WorldUpdate();
       ++stepsDone;
-      if (!exitTime_ && state.HeroAlive == 0 && state.EndCounter == 20) exitTime_ = state.TimeLeft;
+      if (!exitTime_ && state.HeroAlive == 0 && state.EndCounter == 20) {
+        exitTime_ = state.TimeLeft;
+        exitStep_ = stepsDone;
+      }
       if (dump) PrintBlock(*dump, "step " + std::to_string(stepsDone));
       if (outcome != Outcome::None) return Result(outcome, stepsDone);
       if (stepsDone == setup_.steps) return Result(Outcome::None, stepsDone);
@@ -79,7 +82,8 @@ SimulationResult Simulation::Run(std::ostream* dump) {
 
 SimulationResult Simulation::Result(Outcome outcome, std::int64_t step) const {
   const world::WorldState& state = world_.state();
-  return {outcome, step, state.Score, state.Lives, state.TimeLeft, state.Collected, exitTime_};
+  return {outcome, step, state.Score, state.Lives, state.TimeLeft, state.Collected, exitTime_,
+          exitStep_};
 }
 
 // 23 lines: the heading, the counters, the sound calls since the last block, the 20 rows.

@@ -35,8 +35,9 @@ struct SimulationResult {
   int lives = 0;
   int time = 0;
   int collected = 0;
-  // TimeLeft in the block of the step in which the hero entered the exit, if he did.
+  // TimeLeft in the block of the step in which the hero entered the exit, and that step, if he did.
   std::optional<int> exitTime;
+  std::optional<std::int64_t> exitStep;
 };
 
 // Plays one level attempt headless, frame by frame as the game's frame routine does without its
@@ -62,6 +63,7 @@ class Simulation {
   world::RecordingHost host_;
   world::World world_;
   std::optional<int> exitTime_;
+  std::optional<std::int64_t> exitStep_;
   std::string block_;  // reused between blocks
 };
 

@@ -1,7 +1,5 @@
 #include "demo_check.h"
 
-#include <algorithm>
-
 #include "simulation.h"
 
 namespace quarrion::quarrset {
@@ -26,7 +24,12 @@ DemoVerdict CheckDemo(const LineList& setLines, int level, int seeds) {
                         " step " + std::to_string(result.step);
       return verdict;
     }
-    verdict.leastTimeLeft = std::min(verdict.leastTimeLeft, result.exitTime.value_or(0));
+    const int timeLeft = result.exitTime.value_or(0);
+    if (timeLeft < verdict.leastTimeLeft) {
+      verdict.leastTimeLeft = timeLeft;
+      verdict.exitStep = result.exitStep.value_or(result.step);
+      verdict.finishStep = result.step;
+    }
   }
   verdict.finished = true;
   return verdict;

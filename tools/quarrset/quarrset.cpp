@@ -12,6 +12,7 @@
 #include "search_plan.h"
 #include "set_lines.h"
 #include "set_source.h"
+#include "set_table.h"
 #include "simulation.h"
 #include "game/world/cell_kinds.h"
 
@@ -26,7 +27,8 @@ constexpr int kVerifySeeds = 10;
 constexpr const char* kUsage =
     "usage: quarrset build SOURCE OUT.lvl [--plain]\n"
     "       quarrset play SOURCE --level N [--moves MOVES [--seed S]] [--seeds K]\n"
-    "       quarrset solve SOURCE --level N [--write] [--beam W] [--seeds K] [--min-time T]";
+    "       quarrset solve SOURCE --level N [--write] [--beam W] [--seeds K] [--min-time T]\n"
+    "       quarrset table SOURCE [--seeds K]";
 
 struct Streams {
   std::ostream& out;
@@ -42,6 +44,13 @@ Expected<LineList> ReadSource(const std::string& path) {
   Expected<std::string> bytes = ReadWholeFile(path);
   if (!bytes) return bytes.error();
   return SplitLines(*bytes);
+}
+
+// A source that must hold the whole set of twenty levels.
+Expected<SetSource> ReadWholeSet(const std::string& path) {
+  Expected<LineList> source = ReadSource(path);
+  if (!source) return source.error();
+  return ParseSetSource(*source, path);
 }
 
 struct Options {
@@ -94,9 +103,7 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
 
 int Build(const Options& options, Streams io) {
   if (options.files.size() != 2) return Fail(io, kUsage);
-  Expected<LineList> source = ReadSource(options.files[0]);
-  if (!source) return Fail(io, source.error().message);
-  Expected<SetSource> set = ParseSetSource(*source, options.files[0]);
+  const Expected<SetSource> set = ReadWholeSet(options.files[0]);
   if (!set) return Fail(io, set.error().message);
   const LineList lines = SetFileLines(*set);
   const std::optional<Error> error = options.plain ? SaveLineList(options.files[1], lines)
@@ -199,6 +206,20 @@ int Solve(Options options, Streams io) {
   return kExitOk;
 }
 
+// The difficulty curve of a whole set: every demo replayed under the seeds verify uses.
+int Table(const Options& options, Streams io) {
+  if (options.files.size() != 1) return Fail(io, kUsage);
+  const Expected<SetSource> set = ReadWholeSet(options.files[0]);
+  if (!set) return Fail(io, set.error().message);
+  const int seeds = options.seedsGiven ? options.search.seeds : kVerifySeeds;
+  const std::vector<LevelFigures> levels = MeasureSet(*set, seeds);
+  io.out << options.files[0] << ": " << set->description << " (" << seeds << " seeds)\n";
+  PrintSetTable(levels, io.out);
+  const bool allFinish = std::all_of(levels.begin(), levels.end(),
+                                     [](const LevelFigures& level) { return level.verdict.finished; });
+  return allFinish ? kExitOk : kExitNotFinished;
+}
+
 }  // namespace
 
 int RunQuarrset(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -209,6 +230,7 @@ int RunQuarrset(const std::vector<std::string>& args, std::ostream& out, std::os
   if (args[0] == "build") return Build(options, io);
   if (args[0] == "play") return Play(options, io);
   if (args[0] == "solve") return Solve(options, io);
+  if (args[0] == "table") return Table(options, io);
   return Fail(io, "unknown command '" + args[0] + "'\n" + kUsage);
 }
 

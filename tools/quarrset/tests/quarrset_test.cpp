@@ -13,6 +13,7 @@
 #include "search_plan.h"
 #include "set_lines.h"
 #include "set_source.h"
+#include "set_table.h"
 
 namespace quarrion::quarrset {
 namespace {
@@ -217,6 +218,61 @@ TEST(Quarrset, BuildWritesTheStoredSetAndRefusesAFaultySource) {
   EXPECT_EQ(LoadDecoded(lvl)->size(), 460u) << "the old set file stays";
   EXPECT_EQ(RunQuarrset({"play", (dir / "good.set").string(), "--level", "2"}, out, err), 0);
   EXPECT_NE(out.str().find("level 2: demo finishes under 10 seeds"), std::string::npos) << out.str();
+}
+
+TEST(SetTable, CountsTheLongestStandingStillUpToTheExit) {
+  struct Case {
+    const char* moves;
+    std::int64_t steps;
+    int longest;
+  };
+  const Case cases[] = {
+      {"R2 .5 R .3", 11, 5},
+      {"R2 .5 R .3", 6, 4},  // only the steps up to the exit count
+      {"R2 .5 R", 20, 12},   // after the last move the hero stands still too
+      {"g3 . g .2", 7, 2},   // the grab key alone is doing something
+      {"", 0, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(LongestStandingStill(DemoLine(c.moves), c.steps), c.longest) << c.moves << " " << c.steps;
+}
+
+TEST(SetTable, ShowsEachLevelsShareOfTheTimeAndTheMedian) {
+  const std::filesystem::path dir = std::filesystem::path(QUARRION_TEST_SCRATCH) / "quarrset";
+  std::filesystem::create_directories(dir);
+  LineList lines = SourceLines();
+  lines[60] = "demo: .90 R2 D R3 U";  // level 2 stands still first
+  lines[89] = "demo: R5 D R";          // level 3 digs the stone free onto Tobbin
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  ASSERT_FALSE(SaveFileAtomically(dir / "table.set", text));
+
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(RunQuarrset({"table", (dir / "table.set").string()}, out, err), 1) << err.str();
+  // In the exit at step 7, before the first time unit is gone; the bonus's 30 frames end at step 10.
+  EXPECT_NE(out.str().find("\n    1    30    30   100%    10      0  Cave 1\n"), std::string::npos)
+      << out.str();
+  // In at step 97: 9 units gone, 21 of 30 left; the 90 steps of waiting are the longest still run.
+  EXPECT_NE(out.str().find("\n    2    30    21    70%    99     90  Cave 2\n"), std::string::npos)
+      << out.str();
+  EXPECT_NE(out.str().find("\n    3    30     -      -     -      -  Cave 3 (demo does not finish"),
+            std::string::npos)
+      << out.str();
+  EXPECT_NE(out.str().find("median share 100.0%"), std::string::npos) << out.str();
+}
+
+TEST(SetTable, MedianShareIsTheMiddleOrTheMeanOfTheMiddleTwo) {
+  std::vector<LevelFigures> levels;
+  for (const int left : {90, 10, 60, 40}) {
+    LevelFigures level;
+    level.timeLimit = 120;
+    level.verdict.leastTimeLeft = left;
+    levels.push_back(level);
+  }
+  EXPECT_DOUBLE_EQ(MedianSharePercent(levels), 50.0 * 100 / 120);
+  levels.pop_back();
+  EXPECT_DOUBLE_EQ(MedianSharePercent(levels), 60.0 * 100 / 120);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One entry point for Quarrion on a Debian machine:
 #   ./run.sh          install what is missing, build (Release, build/) and start the game
 #   ./run.sh test     the same set-up, then a sanitizer build (build-test/) and every test, headless

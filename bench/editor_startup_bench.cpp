@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the real Quarredit: from starting the program to its window being mapped on an X
 // display (a private Xvfb the benchmark starts once). The X server tells us of the map, so the
 // time is read off an event, not a poll.

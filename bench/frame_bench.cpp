@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One frame of play on the real SDL platform: input, the world update (every eighth frame),
 // drawing the busy cave and the status line into the indexed surface, palette conversion, upload
 // and present. BM_FrameWork runs frames without the speed wait (the CPU work of a frame) in turn

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game shell's benchmarks in a desktop-like session: an Xvfb display of their own with a
 # window manager (openbox; SDL waits on it where a desktop's would answer), SDL's software
 # renderer (as the game runs under Xvfb), dummy audio.

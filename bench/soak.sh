@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Soak run of the real game: headless under Xvfb with the dummy audio driver, it plays the Demo of
 # every shipped set, one set after the other, again and again through the real menus, and samples
 # the game's resident memory every minute.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the game against the floor of a bare SDL program, in turn in one run: from opening
 // SDL to the first presented title frame, on the real SDL platform and the real game window (the
 // pictures, the settings, scores and level set read, the music files written, the palette built,

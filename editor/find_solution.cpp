@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Find a solution" and "Play the solution": the search runs in the level tool beside the editor,
 // the solution plays in the game's test run.
 #include <QMessageBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/palette_bar.h"
 
 #include "editor/cell_pictures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Demo lines of a level set: any bytes after the 440 level lines. Loading a level copies its
 // demo line into the demo input, at most 3000 bytes of it; in demo mode every world step then
 // records the line's byte when it is an input code and the keyboard's (nothing held) otherwise.

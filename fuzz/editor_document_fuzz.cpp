@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's File menu reading a file: "Load levels" takes a set, "Load and insert level" a
 // single level. A file the editor refuses shows one message and leaves the document as it was; a
 // file it takes becomes the document's levels, Undo brings the old cells back, and saving what it

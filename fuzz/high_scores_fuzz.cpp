@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "scores.scs" as any first line. The table read from it, written and read again, is the same
 // table; after a new entry is stored, as the high-score screen stores a typed name, too.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plain lines as a level set: the editor's reader takes exactly 440 lines, and a set it read
 // writes out in a form that reads back to the same file; the game's loader reads every level block
 // the lines hold and must agree with the editor on each.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quarrlvl's move notation on any text. A script it takes gives, step by step, the codes that a
 // plain reading of the notation gives (a move letter, then an optional repeat count), and
 // "nothing held" after its end; a text it refuses holds something that is not a move or a count

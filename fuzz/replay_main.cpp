@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plain-program form of a harness: replays every file named on the command line, and every
 // file inside each folder named there, through the harness once. A fault shows up as a sanitizer
 // report or an abort, exactly as under the fuzzer.

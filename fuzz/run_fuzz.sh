@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz harnesses with clang and libFuzzer (address and undefined-behaviour sanitizers
 # on) in build-clang/, runs every harness for SECONDS at once, and prints one line per harness:
 #   fuzz: NAME execs N crashes C

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The codec on any bytes: a stored file decodes to one line more than it has separators, and
 // encoding the result gives back the file's text without its line ends. Read as plain lines, the
 // same bytes survive encode, save form and decode unchanged unless they hold a byte the stored form

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "setload.qrn" as any decoded lines. The settings read from it, written back into the same lines
 // and read again, are the same settings; so are settings the player changed in the setup menu,
 // unless the file lacked a line the writer needs and it wrote the default file instead.

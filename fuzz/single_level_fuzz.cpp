@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plain lines as a single-level file: the editor takes exactly 22 lines, and the game's test run
 // loads the same block; the two readers must agree, and the editor's level must write and read
 // back unchanged.

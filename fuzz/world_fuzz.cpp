@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The world on any cave: the input chooses how the game is set up, the key presses, the level's
 // numbers and its 800 letters, then up to a few hundred world steps run under the checks of Play
 // and the sanitizers (no access outside the cave, no counter overflow, every step ends), until the

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # check_demos.sh QUARRLVL SET.lvl MIN_TIME
 # Runs quarrlvl verify with ten seeds on a level set and asks, beyond its verdict, that every demo
 # enters the exit with at least MIN_TIME time units left.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cell commands of the "Edit" menu, the place keys, painting and the pop-up inserts. Each works
 // on the current level only and never touches a border cell.
 #include "editor/document/level_document.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/document/editor_places.h"
 
 #include "common/user_data_folder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/document/file_commands.h"
 
 #include "common/level_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Test current level": the current level as the single-level file "~.lv1", played by the game
 // program that lies beside the editor.
 #include <unistd.h>

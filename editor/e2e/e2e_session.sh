@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the editor's end-to-end scripts (sourced, not run, with $scratch set or made by
 # e2e_session): a scratch home and game folder for the editor, failing with a picture of the screen,
 # polling instead of fixed sleeps, a set of 20 playable levels, and an Xvfb display of its own.

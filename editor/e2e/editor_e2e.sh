@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real Quarredit on its own Xvfb display, driven with real mouse and key events: it opens a set
 # named on its command line, paints with the palette, the mouse and the element keys, takes a name
 # typed into the name field without painting, saves with Ctrl+F2 and test-runs with F9. The saved

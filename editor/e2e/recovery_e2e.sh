@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The recovery copy with the real Quarredit on its own Xvfb display under a window manager, from a
 # folder whose name is not valid UTF-8: the window is centred with its frame and shows its pictures; an edit (cells, a name, a number) reaches the recovery copy;
 # the editor is killed with SIGKILL; the next start asks once, Yes brings the edit back under the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # "Find a solution" end to end: the real Quarredit on its own Xvfb display, with the real quarrlvl
 # and Quarrgame beside it. A level is painted with the mouse, Ctrl+F9 finds its route, "Play the
 # solution" (Alt+P) starts the game, whose replay must print "replay: finished" and exit 0; on a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editing and file commands as an author reaches them in the window: the selection made with
 // the arrow keys, the commands' keys and menu items, and files chosen in the (scripted) dialogs.
 #include <QTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real message boxes, file dialogs and about box, answered as a user would answer them, and
 // the real system shell and pictures, with paths of any bytes.
 #include <QFileDialog>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level selector and the parameter fields: what is typed, what is stored, and when.
 #include <QClipboard>
 #include <QGuiApplication>

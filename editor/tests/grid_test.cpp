@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grid and the palette under the mouse and the arrow keys: painting, the current cell, the
 // selection, the pointer's position, the pop-up inserts and the one button that is down.
 #include <QLabel>

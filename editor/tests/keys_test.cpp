@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key handler: every key with exactly its modifiers, real key events sent to whatever has the
 // focus, and silence while the author types into a field.
 #include <QSpinBox>

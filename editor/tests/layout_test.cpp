@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as a level author sees it: sizes, positions, texts, fonts and colours of its regions,
 // buttons, labels, fields and menus.
 #include <QLabel>

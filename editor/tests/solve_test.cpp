@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Find a solution" on the real window offscreen, with the real level tool beside the editor.
 #include <QLabel>
 #include <QMessageBox>

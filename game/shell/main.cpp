@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quarrgame: the game program. It opens the window on SDL and hands it to the game's main window
 // object, whose events do everything else.
 #include <iostream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/shell/play_screen.h"
 
 #include "game/shell/cave_pictures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/shell/replay_input.h"
 
 namespace quarrion::shell {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/world/sound_numbers.h"
 #include "game/world/world.h"
 

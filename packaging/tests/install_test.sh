@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix and checks what a desktop and a player find there.
 #   install_test.sh CMAKE BUILD PREFIX UPDATE_MIME_DATABASE
 set -euo pipefail

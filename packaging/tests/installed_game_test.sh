@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # An installed copy keeps its folder untouched: its game folder is read-only to the player, so the
 # game and quarrlvl must put what they write under $XDG_DATA_HOME/quarrion.
 #   installed_game_test.sh PREFIX SCRATCH

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The manual pages render without a warning from man and groff, and each names every subcommand and
 # option its program's --help lists.
 #   man_pages_test.sh DOC_DIR BIN_DIR

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Debian package from this build, as `./run.sh package` does, checks where the game's
 # launcher and documents lie, and lets lintian judge it: any error, warning or pedantic tag fails.
 #   package_test.sh CPACK BUILD SCRATCH LINTIAN

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save that fails, for each kind of file the editor writes, must show the error, keep the old file
 // exactly as it was and change nothing about the document's name, path or caption; a test run that
 // could not write its file starts nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the desktop icons of the game and the editor from the pictures the build made:
 //   make_icons --game-dir DIR --out DIR
 // writes OUT/hicolor/<N>x<N>/apps/quarrion.png and quarredit.png for every icon size.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Composes the game's six music tracks. Writes each as NAME.mid into the folder given first, and
 // a C++ source that embeds their bytes (for the quarrion_music_tracks library) at the path given
 // second.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Level music: "In the Hall of the Mountain King" in B minor, a march that creeps out of the
 // dark and grows. Written in A minor and sounded a tone higher. The theme passes from bassoon and
 // pizzicato to strings to the full band; a heaving bridge and a tag that stops on the dominant

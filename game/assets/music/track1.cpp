@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Level music: the sea shanty "Drunken Sailor" in E Dorian, as a stomping reel. Written in D
 // Dorian and sounded a tone higher. A guitar riff opens; the fiddle sings verse and chorus, the
 // square lead takes them again with the band, and the turn ends on A, the chord that pulls back

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Level music: the theme of "Für Elise" in A minor, turned into a galloping chase in 6/8. The
 // harpsichord states it, a saw lead and guitars take it at full tilt, an episode climbs through
 // F, C and G, and the tag comes to rest on E, the dominant of the opening.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spare level track: "Greensleeves" in G minor, a watchful waltz for wandering the caves.
 // Written in A minor and sounded a tone lower. A harp opens; the recorder sings the verse, the
 // oboe the refrain, the clarinet the verse again over strings, and the tag rests on D, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Level music for the hardest levels: the opening of the Toccata in D minor, BWV 565, driven by
 // a rock band. The organ calls out the motif three octaves down; the band breaks in with a
 // pedal-point figure the lead spins over the bass; the motif returns on brass and guitars; and

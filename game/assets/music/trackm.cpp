@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu music: the "Ode to Joy" theme in D major, at an easy walking pace. The flute states it
 // over strings and a light groove, the trumpet answers with the band, and a four-bar tag turns
 // on A7 back to the opening.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws every picture of the game and the editor's palette and writes them into the game folder:
 //   make_pictures --game-dir DIR [--sheets-dir DIR]
 // DIR/pictures/000.png .. 172.png, DIR/editor/00.png .. 11.png; with --sheets-dir also the contact

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the game's fourteen sound effects into the folder named on the command line.
 #include <cstdio>
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end runs of the game program under Xvfb: the test run of a single level, closing the
 window in the middle of a blocking screen, the title at a scale; and, on SDL's dummy drivers,
 starts that cannot go on (a refused test level, a missing or damaged picture, sound or level set).

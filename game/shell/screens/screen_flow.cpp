@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/shell/screens/screen_flow.h"
 
 #include "game/shell/platform/canvas.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/shell/screens/sprite_text.h"
 
 #include "game/shell/platform/image_list.h"

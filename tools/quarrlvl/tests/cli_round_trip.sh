@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real quarrlvl program: encode from stdin, decode, compare; and the exit code of a bad call.
 set -euo pipefail
 tool=$1

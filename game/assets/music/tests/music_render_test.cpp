@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders every track through a General MIDI soundfont with fluidsynth, as the game's music
 // player does, and listens with numbers: the audio lasts as long as the track, is never silent for
 // a quarter of a second, sounds at the loudness of every other track and peaks well below full

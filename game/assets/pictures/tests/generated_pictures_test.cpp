@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the pictures the build drew into the game folder, read back from the files the game and
 // the editor load.
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/assets/pictures/text/font_shelf.h"
 
 #include <SDL_ttf.h>

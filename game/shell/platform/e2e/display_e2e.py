@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end check of the SDL platform under its own Xvfb display: the scene program's window
 at scale 1 and 2, the picture it presents, Alt+Enter into desktop full screen and back to where
 the window had been moved (with openbox), Escape closing it. Screenshots go to the folder given."""

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fixed scene drawn through the SDL platform, for the end-to-end check of the window, the
 // presentation, the canvas and the scaling: pictures, a stretched picture, a filled ellipse,
 // text in both faces and a line. Escape closes the window; Alt+Enter switches full screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/shell/platform/sdl/sdl_keys.h"
 
 #include "game/shell/platform/virtual_keys.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Files the end-to-end sessions start from: two small level sets, settings and scores."""
 
 import os

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A game session under its own Xvfb display, for the screens' end-to-end tests.
 
 The game runs from a scratch copy of the game folder (so the files it writes land there), with

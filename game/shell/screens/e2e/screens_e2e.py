@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end flows through the game's screens under Xvfb, driven by real key events.
 
     screens_e2e.py FLOW GAME_DIR SHOTS_DIR

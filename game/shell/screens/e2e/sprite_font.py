@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Where the game's sprite font puts each glyph, for recognising sprite text on a screenshot."""
 
 SPACE_ADVANCE = 15

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Random caves, random moves and seeds through `quarrlvl simulate --dump` and world_model.py; every
 dump must agree byte for byte. Usage: differential_test.py QUARRLVL SCRATCH_DIR CASES [FIRST]"""
 import os

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """std::mt19937 seeded with one number, and libstdc++'s uniform_int_distribution over it, so the
 model draws exactly what the game's generator draws for the same seed."""
 

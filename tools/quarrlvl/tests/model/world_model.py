@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A second, independent model of the world rules, written apart from the C++ world and kept
 deliberately plain: differential_test.py runs random caves through both and compares the dumps of
 quarrlvl simulate line by line. Input: the plain lines of a level file; rng(n) draws 0..n-1."""

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes PNG previews of the text pictures into the folder given as the first argument (default:
 // the working folder): magnified sheets, and the title, setup, start-level, intro, GAME OVER,
 // credits and play screens composed at the positions the game uses.

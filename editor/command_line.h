@@ -26,6 +26,6 @@ inline constexpr const char* kUsage =
     "  -h, --help     show this help and exit\n"
     "      --version  show the version and exit\n";
 
-inline constexpr const char* kVersion = "Quarredit 1.0\n";
+inline constexpr const char* kVersion = "Quarredit " QUARRION_VERSION "\n";
 
 }  // namespace quarrion::editor

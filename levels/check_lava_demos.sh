@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # check_lava_demos.sh QUARRLVL SET.lvl SEEDS
 # The game seeds from the clock when it plays a demo, and only lava draws at random: every level
 # of the set that holds lava must have a demo that finishes under each of the seeds 1..SEEDS.

@@ -372,7 +372,9 @@ TEST(SdlAudio, APausedTrackResumesWhereItPaused) {
   ASSERT_LT(resumed + second, samples.size() / 2);
   EXPECT_GT(BestLikeness(samples, reference + (paused - played), resumed, second), 0.98)
       << "the resumed track is not where it paused";
-  EXPECT_LT(BestLikeness(samples, reference, resumed, second), 0.5) << "it started again";
+  // A start again is as alike as the reference itself (above 0.99); where the pause fell, a theme
+  // that repeats its first bar can come as near as 0.7.
+  EXPECT_LT(BestLikeness(samples, reference, resumed, second), 0.9) << "it started again";
 }
 
 // The track runs straight on into its beginning at its loop point: the sound on both sides of it

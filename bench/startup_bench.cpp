@@ -55,16 +55,15 @@ class FirstFlip final : public platform::DXDraw {
   platform::Window& window_;
 };
 
-// A game folder with the default set; with `windowed`, settings that keep the game in its window
-// (as the bare program's), else none at all: a first start, which goes full screen at the first
-// title tick.
-fs::path ScratchGameFolder(bool windowed) {
+// A game folder with the default set and settings that keep the game in its window, as the bare
+// program's.
+fs::path ScratchGameFolder() {
   const fs::path dir = fs::temp_directory_path() / "quarrion-startup-bench";
   fs::remove_all(dir);
   fs::create_directories(dir / "levels");
   LevelSet set = NewLevelSet();
   std::optional<Error> error = SaveLevelSetFile(dir / "levels" / "beginer.lvl", set);
-  if (!error && windowed) {
+  if (!error) {
     LineList settings = shell::DefaultSettingsLines();
     settings[1] = "FullScreen:0";
     error = SaveEncoded(dir / shell::kSettingsFileName, settings);
@@ -97,10 +96,11 @@ std::optional<double> GameStartUpMs(const fs::path& data, std::string& error) {
   return std::chrono::duration<double, std::milli>(*display.flipped - start).count();
 }
 
-void StartUpAgainstFloor(benchmark::State& state, bool windowed, const char* what) {
+// The title in the window, as the bare program shows its picture: the limit holds here.
+void BM_StartUpToFirstTitleFrame(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  const fs::path data = ScratchGameFolder(windowed);
+  const fs::path data = ScratchGameFolder();
   std::vector<double> game, floor;
   for (auto _ : state) {
     floor.push_back(BareStartUpMs());
@@ -113,13 +113,8 @@ void StartUpAgainstFloor(benchmark::State& state, bool windowed, const char* wha
     game.push_back(*ms);
     state.SetIterationTime(*ms / 1000);
   }
-  if (!game.empty()) ReportAgainstFloor(state, what, game, floor, kMostTimesTheFloor);
+  if (!game.empty()) ReportAgainstFloor(state, "start-up to the first title frame", game, floor, kMostTimesTheFloor);
   fs::remove_all(data);
-}
-
-// The title in the window, as the bare program shows its picture: the limit holds here.
-void BM_StartUpToFirstTitleFrame(benchmark::State& state) {
-  StartUpAgainstFloor(state, true, "start-up to the first title frame");
 }
 BENCHMARK(BM_StartUpToFirstTitleFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kRounds);
 

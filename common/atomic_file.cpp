@@ -49,7 +49,7 @@ int CreateTemporaryBeside(const std::filesystem::path& path, std::filesystem::pa
 // The process id of a temporary file of one of fileNames: name + ".tmp" + digits, then the end of
 // the name or "-" and anything.
 std::optional<pid_t> TemporaryOwner(std::string_view name,
-                                    std::initializer_list<std::string_view> fileNames) {
+                                    std::span<const std::string_view> fileNames) {
   for (std::string_view file : fileNames) {
     if (!name.starts_with(file)) continue;
     std::string_view rest = name.substr(file.size());
@@ -124,7 +124,7 @@ std::optional<Error> SaveFileAtomically(const std::filesystem::path& path, std::
 }
 
 void RemoveStaleTemporaryFiles(const std::filesystem::path& folder,
-                               std::initializer_list<std::string_view> fileNames) {
+                               std::span<const std::string_view> fileNames) {
   std::error_code ec;
   for (auto it = std::filesystem::directory_iterator(folder, ec);
        !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {

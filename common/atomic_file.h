@@ -2,7 +2,7 @@
 #pragma once
 
 #include <filesystem>
-#include <initializer_list>
+#include <span>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +34,6 @@ std::optional<Error> SaveFileAtomically(const std::filesystem::path& path, std::
 // Removes from folder the temporary files that saves of `fileNames` left behind in processes that
 // no longer run. Files of running processes, folders and every other name are left alone.
 void RemoveStaleTemporaryFiles(const std::filesystem::path& folder,
-                               std::initializer_list<std::string_view> fileNames);
+                               std::span<const std::string_view> fileNames);
 
 }  // namespace quarrion

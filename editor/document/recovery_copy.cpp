@@ -144,12 +144,14 @@ Expected<bool> RecoveryCopy::Offer(Dialogs& dialogs) {
 void RecoveryCopy::Start() { written_ = RecoveryLines(RecoverableStateOf(document_)); }
 
 std::optional<Error> RecoveryCopy::WriteIfChanged() {
-  if (RecoveryLines(RecoverableStateOf(document_)) == written_) return std::nullopt;
-  return Write();
+  LineList lines = RecoveryLines(RecoverableStateOf(document_));
+  if (lines == written_) return std::nullopt;
+  return Write(std::move(lines));
 }
 
-std::optional<Error> RecoveryCopy::Write() {
-  LineList lines = RecoveryLines(RecoverableStateOf(document_));
+std::optional<Error> RecoveryCopy::Write() { return Write(RecoveryLines(RecoverableStateOf(document_))); }
+
+std::optional<Error> RecoveryCopy::Write(LineList lines) {
   std::error_code ignored;  // a folder that cannot be made shows up as the save's error
   std::filesystem::create_directories(file_.parent_path(), ignored);
   if (std::optional<Error> error = SaveEncoded(file_, lines)) return error;

@@ -60,6 +60,8 @@ class RecoveryCopy {
   std::optional<Error> Write();
 
  private:
+  std::optional<Error> Write(LineList lines);
+
   LevelDocument& document_;
   std::filesystem::path file_;
   LineList written_;

@@ -64,9 +64,9 @@ bool GameWindow::FormCreate() {
   screens_.highScores() = scoresFile_.table();
 
   if (auto error = paths_.PrepareWriteFolder()) return StartUpFailed(*error);
-  RemoveStaleTemporaryFiles(paths_.WriteFolder(),
-                            {kSettingsFileName, kScoresFile, ScoresFile::kDamagedFileName, kKeyFile,
-                             "~m.mid", "~0.mid", "~1.mid", "~2.mid", "~3.mid", "~4.mid"});
+  std::vector<std::string_view> ourFiles = MusicFileNames();
+  ourFiles.insert(ourFiles.end(), {kSettingsFileName, kScoresFile, ScoresFile::kDamagedFileName, kKeyFile});
+  RemoveStaleTemporaryFiles(paths_.WriteFolder(), ourFiles);
   if (auto error = WriteMusicFiles(paths_.WriteFolder())) return StartUpFailed(*error);
   musicWritten_ = true;
   sound_.SetStartVolumes();
@@ -91,7 +91,6 @@ bool GameWindow::FormCreate() {
     sound_.OpenMenuMusic();
   } else {
     lateStartPending_ = true;
-    state.MenuMusicPending = true;
   }
   if (settings_.FullScreen == 0) state.FullScreenApplied = -1;
   // The title comes as soon as start-up is done; the ticks after it keep their 20 ms.
@@ -103,6 +102,7 @@ bool GameWindow::TitleShown() {
   if (!lateStartPending_) return !closed_;
   lateStartPending_ = false;
   if (auto error = platform_.lateStart.Finish()) return LateStartFailed(*error);
+  sound_.OpenMenuMusic();
   return true;
 }
 
@@ -125,13 +125,15 @@ bool GameWindow::SetUpTestRun() {
   return true;
 }
 
+// The music files go before the message, as they exist only while the game runs: a player may
+// well end the program from the task bar while the message is up.
 bool GameWindow::StartUpFailed(const Error& error) {
+  StartEnds();
   platform_.window.ShowError(kCaption, "The game cannot start:\n" + error.message);
-  return StartEnds();
+  return false;
 }
 
-// A start that goes no further takes back the music files it wrote: they exist only while the
-// game runs.
+// A start that goes no further takes back the music files it wrote.
 bool GameWindow::StartEnds() {
   if (musicWritten_) DeleteMusicFiles(paths_.WriteFolder());
   musicWritten_ = false;
@@ -140,11 +142,8 @@ bool GameWindow::StartEnds() {
 }
 
 // The same failure once the title is on the screen: the loop ends at once, without the shutdown,
-// so nothing is saved. The music files of this start go first, as they exist only while the game
-// runs: a player may well end the program from the task bar while the message is up.
+// so nothing is saved.
 bool GameWindow::LateStartFailed(const Error& error) {
-  if (musicWritten_) DeleteMusicFiles(paths_.WriteFolder());
-  musicWritten_ = false;
   closed_ = true;
   screens_.timers().screen(kTitleTimer).Leave();
   StartUpFailed(error);

@@ -26,6 +26,12 @@ void DeleteFiles(const std::filesystem::path& folder, std::span<const std::strin
 
 }  // namespace
 
+std::vector<std::string_view> MusicFileNames() {
+  std::vector<std::string_view> names;
+  for (const music::MusicTrack& track : music::MusicTracks()) names.push_back(track.fileName);
+  return names;
+}
+
 // The files are written again at every start and deleted at close, so they are not flushed to
 // disk first (that alone would cost a start a tenth of a second); the temporary file renamed over
 // the old one still replaces it whole, and replaces a link of that name rather than writing

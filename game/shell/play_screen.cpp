@@ -3,6 +3,7 @@
 
 #include "game/shell/cave_pictures.h"
 #include "game/shell/paused_card.h"
+#include "game/shell/platform/direction_keys.h"
 #include "game/shell/screens/sprite_text.h"
 
 namespace quarrion::shell {
@@ -101,13 +102,8 @@ void PlayScreen::ReadInput() {
   keys.tab = input_.Down(InputState::kButton4);
   keys.pause = input_.Down(InputState::kButton5);
   keys.info = input_.Down(InputState::kButton6);
-  // Same order as the held keys: the last pressed of left, right, up, down.
-  const std::pair<InputState, world::Direction> directions[] = {{InputState::kLeft, world::Left},
-                                                                {InputState::kRight, world::Right},
-                                                                {InputState::kUp, world::Up},
-                                                                {InputState::kDown, world::Down}};
-  for (const auto& [key, direction] : directions) {
-    if (input_.NewPress(key)) keys.tapped = direction;
+  for (const platform::DirectionKey& key : platform::kDirectionKeys) {
+    if (input_.NewPress(key.state)) keys.tapped = key.direction;
   }
   if (replay_) replay_->Apply(world_.state().StepIndex, keys);
 

@@ -24,7 +24,6 @@ class ScoresFile {
   static ScoresFile Read(const std::filesystem::path& file);
 
   const HighScoreTable& table() const { return table_; }
-  bool damaged() const { return damagedBytes_.has_value(); }
 
   // Writes table as file, the damaged file's copy first when there was one.
   std::optional<Error> Write(const HighScoreTable& table, const std::filesystem::path& file) const;

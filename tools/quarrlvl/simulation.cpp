@@ -150,4 +150,29 @@ std::string OutcomeLine(const SimulationResult& result) {
          std::to_string(result.collected);
 }
 
+SeedsVerdict RunUnderSeeds(const LineList& lines, const std::string& source, SimulationSetup setup,
+                           int seeds) {
+  SeedsVerdict verdict;
+  for (int seed = 1; seed <= seeds; ++seed) {
+    setup.seed = static_cast<std::uint32_t>(seed);
+    Simulation simulation(lines, source, setup);
+    if (auto error = simulation.Load(nullptr)) {
+      verdict.failedSeed = seed;
+      verdict.loadError = error;
+      return verdict;
+    }
+    const SimulationResult result = simulation.Run(nullptr);
+    ++verdict.seedsRun;
+    if (result.outcome != world::Outcome::Finished) {
+      verdict.failedSeed = seed;
+      verdict.failure = result;
+      return verdict;
+    }
+    if (!verdict.least || result.exitTime.value_or(0) < verdict.least->exitTime.value_or(0))
+      verdict.least = result;
+  }
+  verdict.finished = true;
+  return verdict;
+}
+
 }  // namespace quarrion::quarrlvl

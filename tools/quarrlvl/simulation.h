@@ -68,6 +68,20 @@ class Simulation {
   std::string block_;  // reused between blocks
 };
 
+// One setup run under seeds 1..seeds, stopping at the first seed that does not finish.
+struct SeedsVerdict {
+  bool finished = false;  // under every seed
+  int seedsRun = 0;
+  // Of the seeds that finished, the first that left the least time at the exit.
+  std::optional<SimulationResult> least;
+  // The seed that did not finish, and how it ended or why it could not be loaded.
+  int failedSeed = 0;
+  SimulationResult failure;
+  std::optional<Error> loadError;
+};
+SeedsVerdict RunUnderSeeds(const LineList& lines, const std::string& source, SimulationSetup setup,
+                           int seeds);
+
 // "outcome KIND step N score S lives L time T collected C"
 std::string OutcomeLine(const SimulationResult& result);
 const char* OutcomeName(world::Outcome outcome);

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "command.h"
+#include "common/elements.h"
 #include "common/level_record.h"
 #include "common/scramble_codec.h"
 #include "number_option.h"
@@ -82,20 +83,14 @@ struct Proof {
 };
 
 Proof Prove(const route::LevelToSearch& level, const std::vector<int>& codes, int seeds) {
-  Expected<world::MoveScript> moves = world::MoveScript::Parse(world::MovesOfCodes(codes));
+  SimulationSetup setup;
+  setup.singleLevel = level.singleLevel;
+  setup.level = level.level;
+  setup.moves = *world::MoveScript::Parse(world::MovesOfCodes(codes));
+  const SeedsVerdict verdict = RunUnderSeeds(level.lines, level.source, setup, seeds);
   Proof proof;
-  for (int seed = 1; seed <= seeds && proof.finished; ++seed) {
-    SimulationSetup setup;
-    setup.singleLevel = level.singleLevel;
-    setup.level = level.level;
-    setup.moves = *moves;
-    setup.seed = static_cast<std::uint32_t>(seed);
-    Simulation simulation(level.lines, level.source, setup);
-    simulation.Load(nullptr);  // the search has loaded it already
-    const SimulationResult result = simulation.Run(nullptr);
-    proof.finished = result.outcome == world::Outcome::Finished && result.exitTime.has_value();
-    if (proof.finished) proof.leastTimeLeft = std::min(proof.leastTimeLeft, *result.exitTime);
-  }
+  proof.finished = verdict.finished && verdict.least && verdict.least->exitTime.has_value();
+  if (proof.finished) proof.leastTimeLeft = *verdict.least->exitTime;
   return proof;
 }
 
@@ -104,7 +99,7 @@ Proof Prove(const route::LevelToSearch& level, const std::vector<int>& codes, in
 bool HasLava(const route::LevelToSearch& level) {
   const std::size_t first = level.singleLevel ? 0 : static_cast<std::size_t>(level.level - 1) * kLevelBlockLines;
   for (std::size_t row = 2; row < kLevelBlockLines && first + row < level.lines.size(); ++row) {
-    if (level.lines[first + row].find('G') != std::string::npos) return true;
+    if (level.lines[first + row].find(LetterOf(Element::Lava)) != std::string::npos) return true;
   }
   return false;
 }

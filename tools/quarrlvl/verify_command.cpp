@@ -23,23 +23,18 @@ LevelVerdict VerifyLevel(const LineList& lines, const std::string& file, int lev
   const std::string prefix = "level " + std::to_string(level) + ": ";
   if (lines.size() < static_cast<std::size_t>(kLevelSetLines + level))
     return {false, prefix + "no demo"};
-  std::optional<SimulationResult> best;
-  for (int seed = 1; seed <= seeds; ++seed) {
-    SimulationSetup setup;
-    setup.level = level;
-    setup.demo = true;
-    setup.seed = static_cast<std::uint32_t>(seed);
-    Simulation simulation(lines, file, setup);
-    simulation.Load(nullptr);  // every level was loaded once before
-    const SimulationResult result = simulation.Run(nullptr);
-    if (result.outcome != world::Outcome::Finished) {
-      return {false, prefix + OutcomeName(result.outcome) + " step " + std::to_string(result.step)};
-    }
-    if (!best || result.exitTime.value_or(0) < best->exitTime.value_or(0)) best = result;
+  SimulationSetup setup;
+  setup.level = level;
+  setup.demo = true;
+  const SeedsVerdict verdict = RunUnderSeeds(lines, file, setup, seeds);
+  if (verdict.loadError) return {false, prefix + verdict.loadError->message};
+  if (!verdict.finished) {
+    return {false, prefix + OutcomeName(verdict.failure.outcome) + " step " +
+                       std::to_string(verdict.failure.step)};
   }
-  return {true, prefix + "finished step " + std::to_string(best->step) + " score " +
-                    std::to_string(best->score) + " time " +
-                    std::to_string(best->exitTime.value_or(0))};
+  const SimulationResult& result = *verdict.least;
+  return {true, prefix + "finished step " + std::to_string(result.step) + " score " +
+                    std::to_string(result.score) + " time " + std::to_string(result.exitTime.value_or(0))};
 }
 
 }  // namespace

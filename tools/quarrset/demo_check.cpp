@@ -6,33 +6,25 @@
 namespace quarrion::quarrset {
 
 DemoVerdict CheckDemo(const LineList& setLines, int level, int seeds) {
+  quarrlvl::SimulationSetup setup;
+  setup.level = level;
+  setup.demo = true;
+  const quarrlvl::SeedsVerdict run = quarrlvl::RunUnderSeeds(setLines, "set", setup, seeds);
   DemoVerdict verdict;
-  verdict.leastTimeLeft = 1 << 30;
-  for (int seed = 1; seed <= seeds; ++seed) {
-    quarrlvl::SimulationSetup setup;
-    setup.level = level;
-    setup.demo = true;
-    setup.seed = static_cast<std::uint32_t>(seed);
-    quarrlvl::Simulation simulation(setLines, "set", setup);
-    if (auto error = simulation.Load(nullptr)) {
-      verdict.failure = error->message;
-      return verdict;
-    }
-    const quarrlvl::SimulationResult result = simulation.Run(nullptr);
-    ++verdict.seedsRun;
-    if (result.outcome != world::Outcome::Finished) {
-      verdict.failure = "seed " + std::to_string(seed) + ": " + quarrlvl::OutcomeName(result.outcome) +
-                        " step " + std::to_string(result.step);
-      return verdict;
-    }
-    const int timeLeft = result.exitTime.value_or(0);
-    if (timeLeft < verdict.leastTimeLeft) {
-      verdict.leastTimeLeft = timeLeft;
-      verdict.exitStep = result.exitStep.value_or(result.step);
-      verdict.finishStep = result.step;
-    }
+  verdict.seedsRun = run.seedsRun;
+  verdict.finished = run.finished;
+  if (run.loadError) {
+    verdict.failure = run.loadError->message;
+  } else if (!run.finished) {
+    verdict.failure = "seed " + std::to_string(run.failedSeed) + ": " +
+                      quarrlvl::OutcomeName(run.failure.outcome) + " step " + std::to_string(run.failure.step);
   }
-  verdict.finished = true;
+  verdict.leastTimeLeft = 1 << 30;
+  if (run.least) {
+    verdict.leastTimeLeft = run.least->exitTime.value_or(0);
+    verdict.exitStep = run.least->exitStep.value_or(run.least->step);
+    verdict.finishStep = run.least->step;
+  }
   return verdict;
 }
 

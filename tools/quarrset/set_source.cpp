@@ -154,11 +154,8 @@ class Parser {
     if (const std::optional<std::string> problem = CheckLevel(record))
       return Fault(at, "the level fails the editor's check: " + *problem);
     const Expected<world::MoveScript> moves = world::MoveScript::Parse(level.demo);
-    if (!moves) {
-      std::string reason = moves.error().message;
-      if (reason.starts_with("--inputs: ")) reason.erase(0, 10);
-      return Fault(level.demoLines.empty() ? at : level.demoLines[0], "demo: " + reason);
-    }
+    if (!moves)
+      return Fault(level.demoLines.empty() ? at : level.demoLines[0], "demo: " + moves.error().message);
     if (moves->length() > 3000) return Fault(at, "the demo is longer than 3000 steps");
     return std::nullopt;
   }

@@ -50,7 +50,8 @@ std::vector<LevelFigures> MeasureSet(const SetSource& set, int seeds) {
     level.timeLimit = source.record.time;
     level.verdict = CheckDemo(lines, level.level, seeds);
     if (level.verdict.finished)
-      level.longestStill = LongestStandingStill(DemoLine(source.demo), level.verdict.exitStep);
+      level.longestStill = LongestStandingStill(lines[static_cast<std::size_t>(kLevelSetLines) + n],
+                                                level.verdict.exitStep);
     figures.push_back(level);
   }
   return figures;

@@ -409,19 +409,11 @@ struct RouteSearch::Impl {
       }
       Expected<std::shared_ptr<const PathNode>> found = SearchStage(stage, path, depth, progress);
       if (!found) return Error{"stage " + std::to_string(i + 1) + ": " + found.error().message};
+      // The search leaves the worlds at the end of the path it found.
       path = *found;
       depth = static_cast<int>(Codes(path).size());
-      // Bring the worlds to the end of the path found.
-      Restore(Replay(path));
     }
     return Codes(path);
-  }
-
-  // The worlds after playing a path from the level's start.
-  Snapshot Replay(const std::shared_ptr<const PathNode>& path) {
-    Restore(start);
-    for (const int code : Codes(path)) Step(code);
-    return Take(path);
   }
 
   LevelToSearch level;

@@ -2,6 +2,7 @@
 #include "game/shell/screens/menus.h"
 
 #include "common/direction.h"
+#include "game/shell/platform/direction_keys.h"
 #include "game/shell/platform/dxdraw.h"
 #include "game/shell/platform/input.h"
 #include "game/shell/platform/timer.h"
@@ -27,18 +28,6 @@ enum TitleItem { kPlayGame = 1, kSetup, kCredits, kExit };
 enum SetupItem { kLevels = 1, kSpeedGame, kMusic, kSoundItem, kFullScreenItem, kExitSetup };
 enum StartLevelItem { kLevel1 = 1, kLevel10, kDemo };
 
-// The direction states in the order the poll tests them: when several are down, the last wins.
-struct DirectionKey {
-  platform::InputState state;
-  Direction direction;
-};
-constexpr DirectionKey kDirectionKeys[] = {
-    {platform::InputState::kLeft, Left},
-    {platform::InputState::kRight, Right},
-    {platform::InputState::kUp, Up},
-    {platform::InputState::kDown, Down},
-};
-
 void RemoveConfirmKeys(platform::Input& input) {
   for (const platform::InputState state : {platform::InputState::kButton1,
                                            platform::InputState::kButton2,
@@ -61,7 +50,7 @@ void Menus::PollMenuKeys() {
   if (state_.KeyHeld != 0) return;
   platform::Input& input = host_.input();
   input.Update();
-  for (const DirectionKey& key : kDirectionKeys) {
+  for (const platform::DirectionKey& key : platform::kDirectionKeys) {
     if (input.Down(key.state)) {
       MenuDirection() = key.direction;
       state_.KeyHeld = -1;
@@ -202,27 +191,17 @@ void Menus::MoveCursorUpDown(int items) {
   if (state_.MenuCursor == items + 1) state_.MenuCursor = 1;
 }
 
-// The menu track is opened once the first title frame is on the screen and the sound device is
-// open (see GameWindow).
 void Menus::Timer1Timer() {
-  if (TitleTick() && state_.MenuMusicPending) {
-    state_.MenuMusicPending = false;
-    host_.OpenMenuMusic();
-  }
-}
-
-bool Menus::TitleTick() {
   if (host_.FullScreen() == 1 && state_.FullScreenApplied == 0) {
     state_.FullScreenApplied = -1;
     host_.SwitchFullScreen();
   }
   if (state_.TestRun == kTestRunOn) flow_.ShowTestRunWait();
-  if (state_.ScreenMode != kScreenMenus || !host_.dxDraw().CanDraw()) return false;
+  if (state_.ScreenMode != kScreenMenus || !host_.dxDraw().CanDraw()) return;
   DrawTitle();
-  if (!host_.TitleShown()) return false;
+  if (!host_.TitleShown()) return;
   PollMenuKeys();
   MoveCursorUpDown(static_cast<int>(kTitleItems.size()));
-  return true;
 }
 
 void Menus::Timer2Timer() {

@@ -38,7 +38,6 @@ class Menus {
   void EscapeSetup();
 
  private:
-  bool TitleTick();  // whether the title was drawn and is on the screen
   void DrawTitle();
   void DrawSetup();
   void DrawSetupRow(int cursor, bool highlighted);

@@ -36,7 +36,6 @@ struct ScreenState {
   int LastShift = 0;            // 1 when Shift was held at that key-down
   int DemoMode = 0;             // -1 while a game started from Demo runs
   int FullScreenApplied = 0;    // -1 once the title made the start-up switch to full screen
-  bool MenuMusicPending = false;  // the menu track waits for the first title tick
 };
 
 }  // namespace quarrion::shell

@@ -73,7 +73,6 @@ std::optional<Error> SdlPlatform::Finish() {
   const auto soundFont = FindSoundFont(soundFonts_);
   if (audible_ && !soundFont) std::fprintf(stderr, "Quarrgame: no soundfont found; the music is silent\n");
   if (audible_ && soundFont) mp1->StartSounding(*soundFont);
-  musicAudible_ = mp1->audible();
   return std::nullopt;
 }
 

@@ -50,7 +50,7 @@ class SdlPlatform final : public LateStart {
   std::optional<Error> Finish() override;
 
   bool audible() const { return audible_; }
-  bool musicAudible() const { return musicAudible_; }
+  bool musicAudible() const { return mp1->audible(); }
   SDL_Window* sdlWindow() const { return sdlWindow_; }
 
   SdlClock clock;
@@ -69,7 +69,6 @@ class SdlPlatform final : public LateStart {
   bool finished_ = false;
   SDL_Window* sdlWindow_ = nullptr;
   bool audible_ = false;
-  bool musicAudible_ = false;
 };
 
 }  // namespace quarrion::platform
